@@ -1,0 +1,88 @@
+#pragma once
+// Faults a hard tester puts on a database file: one page overwritten, as a
+// failing disk leaves it; another program holding the file locked; a small
+// file system of our own that fills up or turns read-only.
+
+#include "CartellaProva.h"
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <thread>
+
+struct sqlite3;
+
+namespace prova {
+
+// The size of a page of our files.
+constexpr int DimensionePagina = 1024;
+
+// The bytes of a file (none when it cannot be read): a file left as it was
+// has the same ones.
+QByteArray byteDi(const QString &percorso);
+
+// Overwrites page `numero` (1 is the first) with bytes that no key
+// decrypts; the file keeps its size.
+void sovrascriviPagina(const QString &percorso, int numero);
+
+// The page where the rows of a table begin (its root), read through the key.
+int paginaDellaTabella(const QString &percorso, const QString &password, const QString &tabella);
+
+// The main file of the folder with the page that holds the rows of "Dati"
+// overwritten (its other pages whole: it opens, and its table cannot be
+// read). A program that has the file open meets the damage at its next
+// read: another program writes the file first, so that no page is taken
+// from memory.
+void rovinaDati(const CartellaProva &cartella);
+
+// The main file of the folder with three sheets: the first filled in whole
+// (its row runs over several pages), then "SCHEDA 2" and "SCHEDA 3"; the
+// last page of the first sheet's row, which no other row shares, is
+// overwritten. The file opens, the keys, the names and the other two
+// sheets read; the first sheet's row cannot.
+void rovinaPrimaScheda(const CartellaProva &cartella);
+
+// Another program holding a file: a connection of its own in a write
+// transaction, until it is released or destroyed. Esclusivo: no one reads
+// the file either; Scrittura: others read it, no one writes.
+class BloccoFile {
+public:
+    enum class Modo { Esclusivo, Scrittura };
+    BloccoFile(const QString &percorso, const QString &password, Modo modo = Modo::Esclusivo);
+    ~BloccoFile();
+    BloccoFile(const BloccoFile &) = delete;
+    BloccoFile &operator=(const BloccoFile &) = delete;
+
+    void rilascia();
+    // Releases it from another thread once `dopo` has passed, as a short
+    // lock of another program ends.
+    void rilasciaTra(std::chrono::milliseconds dopo);
+
+private:
+    sqlite3 *db_ = nullptr;
+    std::thread attesa_;
+};
+
+// A small tmpfs of our own, where this machine lets a test mount one.
+class Montaggio {
+public:
+    explicit Montaggio(const QString &cartella);
+    ~Montaggio();
+    Montaggio(const Montaggio &) = delete;
+    Montaggio &operator=(const Montaggio &) = delete;
+
+    bool montato() const { return montato_; }
+    const QString &cartella() const { return cartella_; }
+    bool solaLettura(bool si);
+    // Puts `sorgente`, a writable file from elsewhere, in the place of
+    // `file` of this file system: once this turns read-only, a writable
+    // file in a read-only folder.
+    bool legaFile(const QString &sorgente, const QString &file);
+
+private:
+    QString cartella_;
+    bool montato_ = false;
+    QByteArray legato_;
+};
+
+} // namespace prova
