@@ -121,6 +121,23 @@ void rimuoviVoce(int cartella, const char *nome)
     ::unlinkat(cartella, nome, AT_REMOVEDIR);
 }
 
+// The entry `nome` of `cartella` goes when `via` says so of what holds the
+// name itself (a link seen as a link).
+template<typename Condizione>
+void rimuoviSe(const QString &cartella, const QString &nome, Condizione via)
+{
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..")
+        || nome.contains(QLatin1Char('/')))
+        return;
+    const Descrittore fd(
+        ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray voce = QFile::encodeName(nome);
+    struct stat st;
+    if (fd.valido() && ::fstatat(fd.fd(), voce.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && via(st))
+        rimuoviVoce(fd.fd(), voce.constData());
+}
+
 } // namespace
 
 QString cartellaCollezioni()
@@ -133,13 +150,14 @@ QString cartellaCollezioni()
 
 void rimuoviSenzaSeguire(const QString &cartella, const QString &nome)
 {
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..")
-        || nome.contains(QLatin1Char('/')))
-        return;
-    const Descrittore fd(
-        ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valido())
-        rimuoviVoce(fd.fd(), QFile::encodeName(nome).constData());
+    rimuoviSe(cartella, nome, [](const struct stat &) { return true; });
+}
+
+void soloVoceDelTipo(const QString &cartella, const QString &nome, Voce tipo)
+{
+    rimuoviSe(cartella, nome, [tipo](const struct stat &st) {
+        return tipo == Voce::File ? !S_ISREG(st.st_mode) : !S_ISDIR(st.st_mode);
+    });
 }
 
 void rimuoviCartellaTemporanea()

@@ -21,6 +21,15 @@ QString cartellaCollezioni();
 // the top nor inside: what it points to keeps its files.
 void rimuoviSenzaSeguire(const QString &cartella, const QString &nome);
 
+// What the help engine writes under the name `nome` of `cartella`: a file
+// or a folder of its own.
+enum class Voce { File, Cartella };
+
+// Anything else that holds that name (a link, whatever it points to, or an
+// entry of the other kind) goes as rimuoviSenzaSeguire removes it, so that
+// the engine makes a fresh one and never writes or clears through a link.
+void soloVoceDelTipo(const QString &cartella, const QString &nome, Voce tipo);
+
 // The private temporary folder goes, with what it holds, if one was made.
 void rimuoviCartellaTemporanea();
 

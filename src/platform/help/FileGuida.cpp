@@ -50,6 +50,12 @@ QString collezionePer(const QFileInfo &fi)
     for (const QString &v : vecchie)
         if (v != registro && v != indice)
             rimuoviSenzaSeguire(cartella, v);
+    // What the engine writes or clears for this version: the collection as
+    // a file, the search index as a folder of ours. The engine empties that
+    // folder when it indexes afresh: through a link it would empty a folder
+    // of the user's. (The engine's database opens follow no link.)
+    soloVoceDelTipo(cartella, registro, Voce::File);
+    soloVoceDelTipo(cartella, indice, Voce::Cartella);
     return QDir(cartella).filePath(registro);
 }
 

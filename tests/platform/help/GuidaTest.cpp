@@ -374,3 +374,76 @@ TEST(CartellaGuida, TheCacheFolderServesOnlyWhenItIsTheUsersOwn)
         hh::FileGuida::chiudiTutte();
     }
 }
+
+// What holds a name the engine writes for this version of the help file (its
+// collection, the folder of its search index) in the user's own folder,
+// planted there by the user: the help opens and indexes all the same, in
+// fresh entries of the right kind, and what a link points to keeps its bytes.
+TEST(CartellaGuida, WhatHoldsANameTheEngineWritesGoesAsItselfNeverFollowed)
+{
+    hh::FileGuida::chiudiTutte();
+    const Ambiente ambiente;
+    QTemporaryDir base;
+    const QString file = base.filePath(QStringLiteral("VarnexHelp.chm"));
+    ASSERT_TRUE(QFile::copy(FileGuidaBuild, file));
+    // The collection's name, as a first opening elsewhere gives it.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(base.filePath(QStringLiteral("prima"))));
+    const hh::FileGuida *prima = hh::FileGuida::apriGuida(file);
+    ASSERT_NE(prima, nullptr);
+    const QString nome = QFileInfo(prima->motore()->collectionFile()).completeBaseName();
+    hh::FileGuida::chiudiTutte();
+
+    const struct
+    {
+        const char *caso;
+        // Plants the entry beside the collection, the user's folder at `cartellaUtente`.
+        std::function<bool(const QString &registro, const QString &indice,
+                           const QString &cartellaUtente)>
+            pianta;
+    } casi[] = {
+        {"a link to a folder of the user's under the index folder's name",
+         [](auto &, const QString &indice, const QString &cartellaUtente) {
+             return QFile::link(cartellaUtente, indice);
+         }},
+        {"a link to a file of the user's under the collection's name",
+         [](const QString &registro, auto &, const QString &cartellaUtente) {
+             return QFile::link(cartellaUtente + QStringLiteral("/uno.txt"), registro);
+         }},
+        {"a file under the index folder's name",
+         [](auto &, const QString &indice, auto &) {
+             prova::scriviByte(indice, "FILE");
+             return true;
+         }},
+    };
+    int n = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        hh::FileGuida::chiudiTutte();
+        qputenv("XDG_CACHE_HOME",
+                QFile::encodeName(base.filePath(QStringLiteral("cache%1").arg(++n))));
+        const QString guida = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                              + QStringLiteral("/guida");
+        ASSERT_TRUE(QDir().mkpath(guida));
+        const QString registro = guida + QLatin1Char('/') + nome + QStringLiteral(".qhc");
+        const QString indice = guida + QStringLiteral("/.") + nome;
+        const QString cartellaUtente = base.filePath(QStringLiteral("bersaglio%1").arg(n));
+        const Bersaglio bersaglio(cartellaUtente);
+        ASSERT_TRUE(c.pianta(registro, indice, cartellaUtente));
+
+        hh::FileGuida *g = hh::FileGuida::apriGuida(file);
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->dati(g->url(QStringLiteral("index.html"))).isEmpty());
+        attendiRicerca(g);
+        bersaglio.eIntatto();
+        EXPECT_EQ(g->motore()->collectionFile(), QFileInfo(registro).canonicalFilePath());
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(registro).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        ASSERT_EQ(::lstat(QFile::encodeName(indice).constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        ASSERT_EQ(::lstat(QFile::encodeName(indice + QStringLiteral("/fts")).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the search index in a folder of its own";
+        hh::FileGuida::chiudiTutte();
+        bersaglio.eIntatto();
+    }
+}
