@@ -5,13 +5,18 @@
 #include "platform/db/Error.h"
 #include "platform/dialoghi/Dialoghi.h"
 #include "platform/disco/Ambiente.h"
+#include "platform/disco/MotivoErrore.h"
 #include "print/SchedaStampa.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace stampa {
 
@@ -56,11 +61,29 @@ QString cartellaStampe()
     QString cartella = disco::cartellaDellaVariabile(disco::VariabileStampe);
     if (cartella.isEmpty())
         cartella = QDir(CartellaProgramma).filePath(QStringLiteral("Stampe"));
-    if (!QDir().mkpath(cartella))
+    cartella = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
+    // Only the folder itself is made: a mistyped name leaves no tree of
+    // folders behind, and a missing parent is told.
+    const QByteArray nome = QFile::encodeName(cartella);
+    if (::mkdir(nome.constData(), 0777) == 0)
+        return cartella;
+    const int errore = errno;
+    const QString quale = QStringLiteral("Impossibile creare la cartella delle stampe %1")
+                              .arg(QDir::toNativeSeparators(cartella));
+    if (errore != EEXIST)
         throw ado::Error(report::ErroreFile,
-                         QStringLiteral("Impossibile creare la cartella delle stampe %1.")
-                             .arg(QDir::toNativeSeparators(cartella)));
-    return QDir(cartella).absolutePath();
+                         QStringLiteral("%1 nella cartella %2: %3")
+                             .arg(quale,
+                                  QDir::toNativeSeparators(QFileInfo(cartella).absolutePath()),
+                                  disco::motivoErrore(errore)));
+    // Something has the name: a folder (or a link to one) serves.
+    struct stat st;
+    const int visto = ::stat(nome.constData(), &st) == 0 ? 0 : errno;
+    if (visto != 0 || !S_ISDIR(st.st_mode))
+        throw ado::Error(report::ErroreFile,
+                         QStringLiteral("%1: %2").arg(quale, disco::motivoErrore(visto ? visto
+                                                                                       : ENOTDIR)));
+    return cartella;
 }
 
 QString nomeStampa(const SchedaStampa &s, int pagina)

@@ -41,7 +41,9 @@ private:
     std::unique_ptr<report::FilePdf> pdf_;
 };
 
-// The folder the PDF files go to, made when missing (error 75 when it cannot be).
+// The folder the PDF files go to, made when missing, itself only: never its
+// parents (error 75, with the folder concerned and the reason, when it
+// cannot be made or a file has its name).
 QString cartellaStampe();
 // "Scheda_<key>_<name>" for the whole sheet, with "_pagina<N>" for one page:
 // the company name's first 40 characters in plain letters and digits (an

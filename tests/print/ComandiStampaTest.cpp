@@ -370,6 +370,8 @@ TEST_F(Stampa, AFolderThatCannotBeUsedIsReportedAndNothingIsCalledPrinted)
     ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
     blocco.close();
     const QString nonFatta = stampe.filePath(QStringLiteral("blocco/stampe"));
+    // A mistyped name: only the last folder would be made, and its parent is missing.
+    const QString senzaPadre = stampe.filePath(QStringLiteral("nope/a/b"));
     prova::Montaggio piena(stampe.filePath(QStringLiteral("piena")));
     if (piena.montato())
         piena.riempi();
@@ -380,10 +382,17 @@ TEST_F(Stampa, AFolderThatCannotBeUsedIsReportedAndNothingIsCalledPrinted)
         QByteArray variabile;
         QString inizio, fine; // of the description
     } casi[] = {
-        {"a folder that cannot be made",
-         QFile::encodeName(nonFatta),
-         QStringLiteral("Impossibile creare la cartella delle stampe %1.").arg(nonFatta),
-         {}},
+        {"a folder whose parent is a file", QFile::encodeName(nonFatta),
+         QStringLiteral("Impossibile creare la cartella delle stampe %1 nella cartella %2: ")
+             .arg(nonFatta, blocco.fileName()),
+         QStringLiteral("Al posto della cartella c'è un file")},
+        {"a file under the folder's name", QFile::encodeName(blocco.fileName()),
+         QStringLiteral("Impossibile creare la cartella delle stampe %1: ").arg(blocco.fileName()),
+         QStringLiteral("Al posto della cartella c'è un file")},
+        {"a folder whose parent is missing", QFile::encodeName(senzaPadre),
+         QStringLiteral("Impossibile creare la cartella delle stampe %1 nella cartella %2: ")
+             .arg(senzaPadre, stampe.filePath(QStringLiteral("nope/a"))),
+         QStringLiteral("La cartella o il file non esiste")},
         {"a full disk", piena.montato() ? QFile::encodeName(piena.cartella()) : QByteArray(),
          QStringLiteral("Impossibile scrivere il file di stampa %1/Scheda_").arg(piena.cartella()),
          QStringLiteral(": Il disco è pieno")},
@@ -417,6 +426,8 @@ TEST_F(Stampa, AFolderThatCannotBeUsedIsReportedAndNothingIsCalledPrinted)
     if (piena.montato())
         EXPECT_EQ(QDir(piena.cartella()).entryList({QStringLiteral("*.pdf")}), QStringList());
     EXPECT_FALSE(QFileInfo::exists(nonUtf8.comeLetto())) << "made under the name as misread";
+    EXPECT_FALSE(QFileInfo::exists(stampe.filePath(QStringLiteral("nope")))) << "no parent made";
+    EXPECT_EQ(prova::byteDi(blocco.fileName()), QByteArray());
     if (!piena.montato())
         GTEST_SKIP() << "a full disk: mounting a small file system is not allowed here";
 }
