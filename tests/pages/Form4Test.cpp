@@ -294,12 +294,12 @@ TEST_F(Pagina4, All28ColumnsGoThroughSalvaAndComeBackAfterARestart)
         {"prov_loc", Variant("AN"), "TXTProvLoc", "AN"},
         {"cap_loc", Variant("60022"), "TXTCapLoc", "60022"},
         {"istat_descrizione", Variant("Assistenza sociale non residenziale"), nullptr, nullptr},
-        {"dipa4", Variant(1.0 + 0.1 + -1.2), "TXTDipA4", "-,1"},
-        {"dipb4", Variant(2.5 + 1234.6 + 7.0), "TXTDipB4", "1.244,1"},
+        {"dipa4", Variant(-0.1), "TXTDipA4", "-,1"},
+        {"dipb4", Variant(1244.1), "TXTDipB4", "1.244,1"},
         {"dipc1", Variant(1.5), "TXTDipC1", "1,5"},
-        {"dipc2", Variant(1234.6 - 0.1), "TXTDipC2", "1.234,5"},
-        {"dipc3", Variant(7.0 - -1.2), "TXTDipC3", "8,2"},
-        {"dipc4", Variant(1.5 + (1234.6 - 0.1) + (7.0 - -1.2)), "TXTDipC4", "1.244,2"},
+        {"dipc2", Variant(1234.5), "TXTDipC2", "1.234,5"},
+        {"dipc3", Variant(8.2), "TXTDipC3", "8,2"},
+        {"dipc4", Variant(1244.2), "TXTDipC4", "1.244,2"},
     };
     QMap<QString, std::function<void()>> verifiche;
     const auto verifica = [&](const auto &righe) {
@@ -534,6 +534,40 @@ TEST_F(Pagina4, TheGridStoresTheSmallestTenthNotBelowTheTypedValue)
     EXPECT_EQ(p.dialoghi.beep, 0);
 }
 
+// Tenths whose differences and sums in doubles are no whole tenth (24,8 -
+// 21,4 is 3.400000000000002 there): the changes and totals are stored as
+// the tenths themselves, so the file's dipc1 = 3.4 holds.
+TEST_F(Pagina4, ChangesAndTotalsAreStoredAsWholeTenths)
+{
+    apri();
+    const struct
+    {
+        const char *box;
+        const char *tasti;
+    } scritti[] = {{"TXTDipA1", "21,4"}, {"TXTDipB1", "24,8"}, {"TXTDipA2", "0,3"},
+                   {"TXTDipB2", "0,1"},  {"TXTDipA3", "1,1"},  {"TXTDipB3", "3,3"}};
+    for (const auto &s : scritti)
+        scrivi(campo(s.box), QString::fromLatin1(s.tasti));
+    clic(p.finestra().CMDSalva);
+    ASSERT_EQ(PaginaModificata, 0);
+    const struct
+    {
+        const char *colonna;
+        double tenth; // compared exactly with the tenth's literal
+        const char *box;
+        const char *mostrato;
+    } calcolati[] = {
+        {"dipc1", 3.4, "TXTDipC1", "3,4"},   {"dipc2", -0.2, "TXTDipC2", "-,2"},
+        {"dipc3", 2.2, "TXTDipC3", "2,2"},   {"dipa4", 22.8, "TXTDipA4", "22,8"},
+        {"dipb4", 28.2, "TXTDipB4", "28,2"}, {"dipc4", 5.4, "TXTDipC4", "5,4"},
+    };
+    for (const auto &c : calcolati) {
+        EXPECT_EQ(salvato(1, c.colonna).toDouble(), c.tenth) << c.colonna;
+        EXPECT_EQ(campo(c.box)->text(), QString::fromLatin1(c.mostrato)) << c.colonna;
+    }
+    EXPECT_EQ(p.dialoghi.beep, 0);
+}
+
 TEST_F(Pagina4, RetypingWhatTheBoxShowsRaisesNoFlagAndNoChangeShowsMinusZero)
 {
     apri();
@@ -555,11 +589,12 @@ TEST_F(Pagina4, RetypingWhatTheBoxShowsRaisesNoFlagAndNoChangeShowsMinusZero)
     EXPECT_EQ(valore("dipa2").toDouble(), 2.4);
     EXPECT_EQ(PaginaModificata, 1);
 
-    // Tenths whose sum carries a binary residue still show no "-,0".
+    // Tenths whose sum in doubles is a tiny negative: a zero, no "-,0".
     scrivi(campo("TXTDipB2"), QStringLiteral("0,3")); // c2 = 0,3 - 2,4
     scrivi(campo("TXTDipA3"), QStringLiteral("0,2"));
     scrivi(campo("TXTDipB3"), QStringLiteral("2,3")); // c3 = 2,3 - 0,2
-    EXPECT_LT(valore("dipc4").toDouble(), 0.0);       // a tiny negative in doubles
+    EXPECT_EQ(valore("dipc4").toDouble(), 0.0);
+    EXPECT_FALSE(std::signbit(valore("dipc4").toDouble()));
     EXPECT_EQ(campo("TXTDipC4")->text(), QStringLiteral(",0"));
     EXPECT_EQ(p.dialoghi.beep, 0);
 }

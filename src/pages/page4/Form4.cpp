@@ -23,6 +23,11 @@ QString nomeDip(const char *prefisso, char lettera, int riga)
     return QStringLiteral("%1%2%3").arg(QLatin1String(prefisso)).arg(QLatin1Char(lettera)).arg(riga);
 }
 
+// The employees are counted in tenths, and so are their changes and totals:
+// no binary residue of a difference reaches the screen, the row or the
+// export (24,8 - 21,4 is 3,4).
+constexpr int Decimi = 1;
+
 // The change of each row, then the column totals and the total change.
 Ricalcolo ricalcoloDipendenti()
 {
@@ -30,7 +35,8 @@ Ricalcolo ricalcoloDipendenti()
     aggiungiGriglia(r, {.lettere = {QStringLiteral("dipa"), QStringLiteral("dipb"),
                                     QStringLiteral("dipc")},
                         .righe = 3,
-                        .terza = GrigliaRighe::Differenza});
+                        .terza = GrigliaRighe::Differenza,
+                        .decimali = Decimi});
     return r;
 }
 
