@@ -7,13 +7,13 @@
 #include <QString>
 #include <cstdint>
 
-class cHtmlHelp;
-
 namespace scheda {
 
 inline ado::Variant IdRecord; // key of the current sheet's row
-inline std::int16_t PaginaCorrente
-    = 0; // 1..6 page shown, 10 record grid window, 0 none (a load failed)
+// PaginaCorrente while the record grid window (Query) stands in the page place.
+inline constexpr std::int16_t PaginaQuery = 10;
+// 1..6 page shown, PaginaQuery the record grid window, 0 none (a load failed).
+inline std::int16_t PaginaCorrente = 0;
 inline std::int16_t PaginaModificata = 0;
 inline std::int16_t Ricarica = 0;
 inline std::int16_t TabellaVuota = 0;
@@ -21,8 +21,7 @@ inline std::int32_t RispostaSalva = 0;
 inline std::int32_t RispostaElimina = 0;
 inline QString Messaggio;
 inline QString Valore;
-inline QString FileHelp;
-inline cHtmlHelp *GuidaHtml = nullptr;
+inline QString FileHelp; // the help wrapper GuidaHtml is the shell's (shell/help/cHtmlHelp.h)
 
 // Scratch values of the page forms' handlers (the export uses some too).
 inline std::int16_t Caricamento = 0;

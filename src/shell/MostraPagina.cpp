@@ -23,7 +23,7 @@ namespace scheda {
 namespace {
 
 QPointer<QMdiArea> areaPagine;
-// Index 1..6: page forms; index 0 stands for the other window (number 10).
+// Index 1..6: page forms; index 0 stands for the other window (PaginaQuery).
 std::array<QPointer<QMdiSubWindow>, 7> finestre;
 
 QPointer<QMdiSubWindow> &posto(int numero)
@@ -93,8 +93,8 @@ void chiudi(QPointer<QMdiSubWindow> &sub)
 // again.
 void soloLaPaginaAperta()
 {
-    const bool aperta = PaginaCorrente == 10 ? !finestre[0].isNull()
-                                             : Form(PaginaCorrente) != nullptr;
+    const bool aperta = PaginaCorrente == PaginaQuery ? !finestre[0].isNull()
+                                                      : Form(PaginaCorrente) != nullptr;
     if (!aperta)
         PaginaCorrente = 0;
     coloraPulsantiPagina(PaginaCorrente);
@@ -155,7 +155,7 @@ void chiudiForm(int n)
 
 void chiudiPaginaMostrata()
 {
-    if (PaginaCorrente == 10)
+    if (PaginaCorrente == PaginaQuery)
         return;
     for (int n = 1; n <= 6; ++n)
         chiudi(finestre[n]);
@@ -225,8 +225,8 @@ void cambiaPagina(int n)
     PaginaModificata = 0;
     if (PaginaCorrente != n) {
         chiudiPaginaMostrata();
-        if (PaginaCorrente == 10)
-            chiudiForm(10);
+        if (PaginaCorrente == PaginaQuery)
+            chiudiForm(PaginaQuery);
         PaginaCorrente = std::int16_t(n);
         try {
             apriForm(n);

@@ -25,7 +25,7 @@ PaginaScheda *formMostrato();
 // PaginaCorrente and the page buttons naming the window still shown, or
 // none (0).
 void apriForm(int n);
-// Unloads page form N (10: the record grid window): its controls are
+// Unloads page form N (PaginaQuery: the record grid window): its controls are
 // dropped, the in-memory sheet stays.
 void chiudiForm(int n);
 // Closes the page shown, and with it any other page form left open, so that
@@ -33,7 +33,7 @@ void chiudiForm(int n);
 // window is shown; with no page shown (0), any page form left.
 void chiudiPaginaMostrata();
 
-// Another window in the page place (the record grid window, number 10).
+// Another window in the page place (the record grid window, PaginaQuery).
 void apriFinestraPagina(int numero, QWidget *contenuto);
 
 // Salva of the page shown, after putting RsDati on the row of IdRecord.

@@ -336,7 +336,7 @@ TEST_F(Stampa, WithNoPageShownThePagePrintDoesNothing)
 {
     avviaPiena();
     chiudiPaginaMostrata();
-    PaginaCorrente = 10; // the record grid window
+    PaginaCorrente = PaginaQuery; // the record grid window
     stampaPagina();
     EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
     EXPECT_TRUE(fileStampati().isEmpty());

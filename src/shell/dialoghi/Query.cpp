@@ -265,8 +265,8 @@ Query *ApriQuery()
     // Whatever page form is open closes, pages 5 and 6 too.
     chiudiPaginaMostrata();
     Query *q = query.release();
-    apriFinestraPagina(10, q);
-    PaginaCorrente = 10;
+    apriFinestraPagina(PaginaQuery, q);
+    PaginaCorrente = PaginaQuery;
     return q;
 }
 

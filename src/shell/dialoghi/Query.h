@@ -1,7 +1,7 @@
 #pragma once
 // The record grid window: table "Dati" listed read-only in a grid, with the
 // data control's navigation bar, as an MDI child in the place of the page
-// forms (number 10). No command of the program opens it.
+// forms (number PaginaQuery, core/Globali.h). No command of the program opens it.
 
 #include <QAbstractTableModel>
 #include <QFrame>
@@ -103,8 +103,9 @@ public:
 
 // Opens the record grid window in the place of the page forms: it closes
 // whatever page form is open, shows the window at Left 0, Top 0 in the
-// page's size (pages/PaginaScheda.h) and sets PaginaCorrente to 10. A failure to read the data is
-// reported and changes nothing. Returns the window, or nullptr.
+// page's size (pages/PaginaScheda.h) and sets PaginaCorrente to PaginaQuery.
+// A failure to read the data is reported and changes nothing. Returns the
+// window, or nullptr.
 Query *ApriQuery();
 
 } // namespace scheda

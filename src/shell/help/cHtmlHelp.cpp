@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace scheda {
+
 namespace {
 
 // 15 twips to the pixel across and down (96 DPI logical).
@@ -126,8 +128,6 @@ std::int32_t cHtmlHelp::HelpContext(std::int32_t TopicNum, const QString &laVent
         percorso += QStringLiteral(" >") + laVentana;
     return hh::HtmlHelpA(hWnd, percorso, hh::HH_HELP_CONTEXT, TopicNum);
 }
-
-namespace scheda {
 
 void PreparaGuida(QWidget *finestraPrincipale)
 {

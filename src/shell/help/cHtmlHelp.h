@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace scheda {
+
 class cHtmlHelp
 {
 public:
@@ -37,7 +39,8 @@ private:
     std::array<std::pair<std::int32_t, std::int32_t>, 2> mappa_{};
 };
 
-namespace scheda {
+// The one help wrapper, from start-up to the end of the program.
+inline cHtmlHelp *GuidaHtml = nullptr;
 
 // Start-up, help set-up: the application's help file becomes FileHelp, and
 // GuidaHtml a new wrapper owned by the main window with that help file.

@@ -379,7 +379,7 @@ TEST_F(Comandi, WithTheRecordGridShownSalvaWritesNoRowAndRipristinaDoesNothing)
     avvia(2);
     apriPagina(2);
     ASSERT_NE(ApriQuery(), nullptr);
-    ASSERT_EQ(PaginaCorrente, 10);
+    ASSERT_EQ(PaginaCorrente, PaginaQuery);
     modifica(QStringLiteral("via_sede"), QStringLiteral("VIA MAI SCRITTA"));
     clic(p.finestra().CMDSalva);
     EXPECT_TRUE(salvato(2, "via_sede").isNull());
@@ -387,7 +387,7 @@ TEST_F(Comandi, WithTheRecordGridShownSalvaWritesNoRowAndRipristinaDoesNothing)
 
     PaginaModificata = 1;
     clic(p.finestra().CMDRipristina);
-    EXPECT_EQ(PaginaCorrente, 10);
+    EXPECT_EQ(PaginaCorrente, PaginaQuery);
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(RecordScheda()[QStringLiteral("via_sede")].toText(),
               QStringLiteral("VIA MAI SCRITTA"));

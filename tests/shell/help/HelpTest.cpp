@@ -46,7 +46,7 @@ struct Guida
         g.HelpFile = file;
     }
     QMainWindow owner;
-    cHtmlHelp g;
+    scheda::cHtmlHelp g;
 };
 
 } // namespace
@@ -71,7 +71,7 @@ TEST(PercorsoHelp, KeepsWhatPrecedesThePopupPartTrimmedOrTheWholeFile)
         {QString(), QString()},
     };
     for (const auto &c : casi) {
-        cHtmlHelp g;
+        scheda::cHtmlHelp g;
         g.HelpFile = c.helpFile;
         EXPECT_EQ(g.PercorsoHelp(), c.percorso) << c.helpFile.toStdString();
     }
