@@ -14,16 +14,26 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace scheda {
 
-PaginaScheda::PaginaScheda(int numero, QWidget *parent)
+namespace {
+
+// The go-to-page procedures that the foot buttons run, by page number.
+constexpr std::array<void (*)(), 7> vaiAllaPagina = {nullptr,    VaiPagina1, VaiPagina2, VaiPagina3,
+                                                     VaiPagina4, VaiPagina5, VaiPagina6};
+
+} // namespace
+
+PaginaScheda::PaginaScheda(const DatiPagina &dati, QWidget *parent)
     : QWidget(parent)
-    , numero_(numero)
+    , numero_(dati.numero)
+    , conCaricamento_(dati.conCaricamento)
 {
-    setObjectName(QStringLiteral("Form%1").arg(numero));
-    setWindowTitle(QStringLiteral("Pagina %1").arg(numero));
+    setObjectName(QStringLiteral("Form%1").arg(numero_));
+    setWindowTitle(QStringLiteral("Pagina %1").arg(numero_));
     setFont(ui::carattere());
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -47,25 +57,17 @@ PaginaScheda::PaginaScheda(int numero, QWidget *parent)
                        QStyle::SP_ArrowLeft);
     CMDSucces = pulsante(QStringLiteral("CMDSucces"), QStringLiteral("Pag. Succes."),
                          QStyle::SP_ArrowRight);
-    posizionaPiede(8040, 13440);
 
     // Page 1 has no previous page and page 6 no next one.
-    if (numero == 1)
+    if (numero_ == 1)
         CMDPrec->setEnabled(false);
     else
-        connect(CMDPrec, &QToolButton::clicked, this,
-                [n = numero] { serviziShell().cambiaPagina(n - 1); });
-    if (numero == 6)
+        connect(CMDPrec, &QToolButton::clicked, this, vaiAllaPagina[numero_ - 1]);
+    if (numero_ == 6)
         CMDSucces->setEnabled(false);
     else
-        connect(CMDSucces, &QToolButton::clicked, this,
-                [n = numero] { serviziShell().cambiaPagina(n + 1); });
-}
+        connect(CMDSucces, &QToolButton::clicked, this, vaiAllaPagina[numero_ + 1]);
 
-PaginaScheda::PaginaScheda(const DatiPagina &dati, QWidget *parent)
-    : PaginaScheda(dati.numero, parent)
-{
-    conCaricamento_ = dati.conCaricamento;
     disponi(dati.righe, dati.ricalcolo);
     posizionaPiede(dati.piede.left, dati.piede.top);
 }

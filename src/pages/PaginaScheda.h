@@ -44,11 +44,11 @@ class PaginaScheda : public QWidget
 {
     Q_OBJECT
 public:
-    // The page of `dati`, which outlives it: its controls made, bound and
-    // put in focus order, the foot buttons last.
+    // The page of `dati`, which outlives it (its controls keep its recompute
+    // rows): its controls made, bound and put in focus order, the foot
+    // buttons last. A temporary would be gone before the first commit.
     explicit PaginaScheda(const DatiPagina &dati, QWidget *parent = nullptr);
-    // A page of that number with no controls: the contract and the foot buttons.
-    explicit PaginaScheda(int numero, QWidget *parent = nullptr);
+    PaginaScheda(DatiPagina &&, QWidget * = nullptr) = delete;
     ~PaginaScheda() override;
 
     int numero() const { return numero_; }
@@ -101,8 +101,8 @@ private:
     // Places the foot buttons: "Pag. Succes." stands 1320 twips to the right.
     void posizionaPiede(int leftTwips, int topTwips);
 
-    int numero_;
-    bool conCaricamento_ = false;
+    const int numero_;
+    const bool conCaricamento_;
     QList<Campo *> campi_;
     QList<QWidget *> ordine_; // focus order
     QList<campi::ComboScheda *> elenchi_;

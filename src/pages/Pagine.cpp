@@ -7,6 +7,9 @@
 #include "pages/page5/Form5.h"
 #include "pages/page6/Form6.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace scheda {
 
 namespace {
@@ -24,7 +27,7 @@ const DatiPagina &datiPagina(int n)
 PaginaScheda *creaPagina(int n, QWidget *parent)
 {
     if (n < 1 || n > 6)
-        return new PaginaScheda(n, parent); // no such page: the contract alone, no controls
+        throw std::out_of_range("nessuna pagina " + std::to_string(n));
     // Page 1 adds the handlers of its sheet list.
     if (n == 1)
         return new Form1(datiPagina(n), parent);

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the page form of page N (1..6) from its data (pageN/FormN.h), inside
 // `parent` when given (the window it opens in: built there, it is not moved
-// into it afterwards).
+// into it afterwards). Another N is a fault of the caller: std::out_of_range.
 
 class QWidget;
 

@@ -35,6 +35,8 @@ ServiziShell &serviziShell();
 // Installs the shell's services; nullptr goes back to the stand-alone set.
 void installaServiziShell(ServiziShell *servizi);
 
+// The go-to-page procedures, which the pages' "Pag. Preced." and "Pag.
+// Succes." run (PaginaScheda.cpp), and the exit of page 1's first run.
 inline void VaiPagina1()
 {
     serviziShell().cambiaPagina(1);

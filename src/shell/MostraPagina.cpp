@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace scheda {
 
@@ -121,6 +123,8 @@ PaginaScheda *formMostrato()
 
 void apriForm(int n)
 {
+    if (n < 1 || n > 6) // finestre[0] is the other window's place, no page's
+        throw std::out_of_range("apriForm: nessuna pagina " + std::to_string(n));
     if (!finestre[n]) {
         QMdiSubWindow *sub = nuovaFinestra();
         PaginaScheda *pagina = nullptr;

@@ -21,9 +21,10 @@ PaginaScheda *formMostrato();
 
 // Loads page form N unless it is open (its load event seeks IdRecord,
 // runs Carica and Posiziona), then places it at Left 0, Top 0 in the page's
-// size (LarghezzaPagina x AltezzaPagina, pages/PaginaScheda.h) and shows it. A load that fails leaves the form closed, and
-// PaginaCorrente and the page buttons naming the window still shown, or
-// none (0).
+// size (LarghezzaPagina x AltezzaPagina, pages/PaginaScheda.h) and shows it.
+// A load that fails leaves the form closed, and PaginaCorrente and the page
+// buttons naming the window still shown, or none (0). Another N than 1..6 is
+// a fault of the caller: std::out_of_range, and nothing opens.
 void apriForm(int n);
 // Unloads page form N (PaginaQuery: the record grid window): its controls are
 // dropped, the in-memory sheet stays.
@@ -51,10 +52,11 @@ int offriSalvataggio();
 void mostraDiNuovo(int n);
 
 // The show-page operation: page N, from the main window's page buttons and
-// the pages' "Pag. Preced." / "Pag. Succes." alike (VaiPagina1 to VaiPagina6
-// of pages/ServiziShell.h run it as a command). When page N cannot load, the
-// page shown before is loaded again; when that fails too, no page is shown
-// (PaginaCorrente 0, no yellow button) until a page button loads one.
+// the pages' "Pag. Preced." / "Pag. Succes." alike (these run VaiPagina1 to
+// VaiPagina6 of pages/ServiziShell.h, which reach it through
+// ServiziMdi::cambiaPagina as a command of its own). When page N cannot
+// load, the page shown before is loaded again; when that fails too, no page
+// is shown (PaginaCorrente 0, no yellow button) until a page button loads one.
 void cambiaPagina(int n);
 
 // The page buttons of the main window: N yellow, the other five button face.

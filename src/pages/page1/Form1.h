@@ -23,6 +23,7 @@ class Form1 : public PaginaScheda
 public:
     // The page of `dati` (pagina1()), which outlives it.
     explicit Form1(const DatiPagina &dati, QWidget *parent = nullptr);
+    Form1(DatiPagina &&, QWidget * = nullptr) = delete;
 
     void Form_Load() override;
     void Posiziona() override;

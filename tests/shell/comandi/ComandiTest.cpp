@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace scheda;
 using prova::clic;
@@ -394,6 +395,26 @@ TEST_F(Comandi, WithTheRecordGridShownSalvaWritesNoRowAndRipristinaDoesNothing)
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(Form(n), nullptr) << n;
     EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
+}
+
+// A page number outside 1..6 is a fault of the caller: refused, and the
+// record grid window, which stands in the page place, is neither shown
+// again nor replaced.
+TEST_F(Comandi, OpeningAFormOutsideTheSixPagesIsRefusedAndTouchesNoWindow)
+{
+    avvia(2);
+    Query *griglia = ApriQuery();
+    ASSERT_NE(griglia, nullptr);
+    QWidget *finestra = griglia->parentWidget(); // its window in the page area
+    finestra->hide();
+    for (const int n : {0, 7, -1}) {
+        SCOPED_TRACE(n);
+        EXPECT_THROW(apriForm(n), std::out_of_range);
+        EXPECT_TRUE(finestra->isHidden());
+        EXPECT_EQ(PaginaCorrente, PaginaQuery);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(Form(k), nullptr) << k;
+    }
 }
 
 TEST(ComandiSpostamento, AMoveWithEditsWritesIntoTheSheetLeftOnYesOnly)
