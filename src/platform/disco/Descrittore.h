@@ -15,7 +15,14 @@ public:
     explicit Descrittore(int fd = -1)
         : fd_(fd)
     {}
-    ~Descrittore() { chiudi(); }
+    // errno as it was: a failure told after the return that closes this
+    // keeps its own reason.
+    ~Descrittore()
+    {
+        const int errore = errno;
+        chiudi();
+        errno = errore;
+    }
     Descrittore(const Descrittore &) = delete;
     Descrittore &operator=(const Descrittore &) = delete;
     int fd() const { return fd_; }

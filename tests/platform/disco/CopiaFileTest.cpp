@@ -1,11 +1,13 @@
 // Drive A: as a folder, and the copy that never leaves a partial or lost
 // target: each step failing in turn, on real files, the reasons in Italian,
 // the leftovers of killed copies removed and nothing else (no file of
-// another shape, owner or kind, no copy in flight), the user's mode.
+// another shape, owner or kind, no copy in flight), the user's mode; a
+// descriptor's close on the way out that keeps the failure's reason.
 
 #include "Guasti.h"
 
 #include "platform/disco/CopiaFile.h"
+#include "platform/disco/Descrittore.h"
 #include "platform/disco/MotivoErrore.h"
 #include "platform/disco/Unita.h"
 
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -430,4 +433,18 @@ TEST_F(Copia, AFileThatIsNotOursNeverStopsTheCopy)
     QStringList restano = fileSulDisco();
     restano.sort();
     EXPECT_EQ(restano, estranei);
+}
+
+// A descriptor closed on the way out of a failed step leaves the step's
+// reason in errno, even when its own close fails.
+TEST(Descrittore, ClosingOnTheWayOutKeepsTheReasonInErrno)
+{
+    const int nessuno = std::numeric_limits<int>::max(); // never open: its close fails (EBADF)
+    for (const int motivo : {ENOSPC, EMFILE, 0}) {
+        errno = motivo;
+        {
+            const disco::Descrittore chiuso(nessuno);
+        }
+        EXPECT_EQ(errno, motivo);
+    }
 }
