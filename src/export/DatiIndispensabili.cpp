@@ -38,7 +38,7 @@ constexpr std::array<const char *, 14> Percentuali = {
     "percperson1", "percperson2", "percperson3", "percperson4",
 };
 
-ado::Variant valore(ado::Recordset &rs, const char *colonna)
+ado::Variant datoDi(ado::Recordset &rs, const char *colonna)
 {
     return rs.Fields(QString::fromLatin1(colonna)).Value();
 }
@@ -46,7 +46,7 @@ ado::Variant valore(ado::Recordset &rs, const char *colonna)
 bool testoPresente(ado::Recordset &rs, const char *colonna)
 {
     scheda::TestoMaiuscolo.clear();
-    if (const ado::Variant v = valore(rs, colonna); !v.isNull())
+    if (const ado::Variant v = datoDi(rs, colonna); !v.isNull())
         scheda::TestoMaiuscolo = v.toText();
     return !scheda::TestoMaiuscolo.isEmpty();
 }
@@ -55,7 +55,7 @@ bool dataPresente(ado::Recordset &rs, const char *colonna)
 {
     const QDate vuota(1000, 1, 1);
     scheda::ValoreData = ado::Variant(vuota);
-    if (const ado::Variant v = valore(rs, colonna); !v.isNull())
+    if (const ado::Variant v = datoDi(rs, colonna); !v.isNull())
         scheda::ValoreData = ado::Variant(v.toDate());
     return scheda::ValoreData.date() != vuota;
 }
@@ -63,7 +63,7 @@ bool dataPresente(ado::Recordset &rs, const char *colonna)
 bool numeroPresente(ado::Recordset &rs, const char *colonna)
 {
     scheda::ValoreNumero = 0;
-    if (const ado::Variant v = valore(rs, colonna); !v.isNull())
+    if (const ado::Variant v = datoDi(rs, colonna); !v.isNull())
         scheda::ValoreNumero = v.toDouble();
     return scheda::ValoreNumero != 0;
 }

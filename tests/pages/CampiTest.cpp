@@ -37,8 +37,8 @@ using prova::alPosto;
 using prova::digita;
 using prova::fuoco;
 using prova::imposta;
+using prova::inScheda;
 using prova::tab;
-using prova::valore;
 
 namespace {
 
@@ -189,7 +189,7 @@ protected:
         for (const Numero &c : casi) {
             SCOPED_TRACE(c.tasti);
             scrivi(w(c.box), QString::fromLatin1(c.tasti));
-            EXPECT_EQ(valore(c.colonna).toDouble(), c.atteso);
+            EXPECT_EQ(inScheda(c.colonna).toDouble(), c.atteso);
             EXPECT_EQ(w(c.box)->text(), QString::fromLatin1(c.mostrato));
         }
     }
@@ -208,7 +208,7 @@ TEST_F(Famiglie, TextIsStoredAndShownUpperCaseAndRaisesTheFlag)
     entra(w("TXTCognome"));
     digita(QStringLiteral("rossi"));
     tab();
-    EXPECT_EQ(valore("cognome"), Variant("ROSSI"));
+    EXPECT_EQ(inScheda("cognome"), Variant("ROSSI"));
     EXPECT_EQ(w("TXTCognome")->text(), QStringLiteral("ROSSI"));
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(fuoco(), w("TXTEmailRef"));
@@ -232,14 +232,14 @@ TEST_F(Famiglie, TextRetypedInAnotherCaseOrLeftAloneRaisesNoFlag)
     EXPECT_EQ(PaginaModificata, 0);
 
     scrivi(w("TXTCognome"), QString());
-    EXPECT_EQ(valore("cognome"), Variant(""));
+    EXPECT_EQ(inScheda("cognome"), Variant(""));
     EXPECT_EQ(PaginaModificata, 1);
 }
 
 TEST_F(Famiglie, TextStopsAtItsLimitAndAStoredLongerTextShowsWhole)
 {
     scrivi(w("TXTCognome"), QString(55, QLatin1Char('x')));
-    EXPECT_EQ(valore("cognome").text(), QString(50, QLatin1Char('X')));
+    EXPECT_EQ(inScheda("cognome").text(), QString(50, QLatin1Char('X')));
     const QString lungo(60, QLatin1Char('Y'));
     imposta("cognome", Variant(lungo));
     PaginaModificata = 0;
@@ -247,7 +247,7 @@ TEST_F(Famiglie, TextStopsAtItsLimitAndAStoredLongerTextShowsWhole)
     EXPECT_EQ(w("TXTCognome")->text(), lungo);
     entra(w("TXTCognome"));
     tab();
-    EXPECT_EQ(valore("cognome").text(), lungo);
+    EXPECT_EQ(inScheda("cognome").text(), lungo);
     EXPECT_EQ(PaginaModificata, 0);
 }
 
@@ -417,7 +417,7 @@ TEST_F(Famiglie, WhatEntersATextBoxIsOneLineAndNeverHalfACharacter)
         }
         tab();
         ASSERT_NE(fuoco(), box);
-        EXPECT_EQ(valore(c.colonna), Variant(c.atteso));
+        EXPECT_EQ(inScheda(c.colonna), Variant(c.atteso));
         EXPECT_EQ(box->text(), c.atteso);
         EXPECT_EQ(PaginaModificata, c.atteso.isEmpty() || !c.mostrato.isEmpty() ? 0 : 1);
     }
@@ -440,7 +440,7 @@ TEST_F(Famiglie, AStoredTextWithControlCharactersIsShownAndKeptAsItIs)
         entra(box);
         EXPECT_EQ(box->text(), memorizzato);
         tab();
-        EXPECT_EQ(valore("cognome"), Variant(memorizzato));
+        EXPECT_EQ(inScheda("cognome"), Variant(memorizzato));
         EXPECT_EQ(PaginaModificata, 0);
 
         // An edit of it cleans only what comes in.
@@ -448,7 +448,7 @@ TEST_F(Famiglie, AStoredTextWithControlCharactersIsShownAndKeptAsItIs)
         QTest::keyClick(box, Qt::Key_End);
         entrata(box, Modo::Incolla, QStringLiteral("\tb\x1b\u202E"));
         tab();
-        EXPECT_EQ(valore("cognome"), Variant(memorizzato + QStringLiteral(" B")));
+        EXPECT_EQ(inScheda("cognome"), Variant(memorizzato + QStringLiteral(" B")));
         EXPECT_EQ(PaginaModificata, 1);
     }
 }
@@ -456,7 +456,7 @@ TEST_F(Famiglie, AStoredTextWithControlCharactersIsShownAndKeptAsItIs)
 TEST_F(Famiglie, TheEmailBoxStoresLowerCase)
 {
     scrivi(w("TXTEmailRef"), QStringLiteral("Mario.Rossi@Example.IT"));
-    EXPECT_EQ(valore("email_ref"), Variant("mario.rossi@example.it"));
+    EXPECT_EQ(inScheda("email_ref"), Variant("mario.rossi@example.it"));
     EXPECT_EQ(w("TXTEmailRef")->text(), QStringLiteral("mario.rossi@example.it"));
     EXPECT_EQ(PaginaModificata, 1);
 }
@@ -466,7 +466,7 @@ TEST_F(Famiglie, AYearBoxTakesLettersUpperCaseWithoutBeep)
     EXPECT_EQ(w("TXTEserUltimo")->maxLength(), 4);
     EXPECT_TRUE(w("TXTEserUltimo")->alignment() & Qt::AlignRight);
     scrivi(w("TXTEserUltimo"), QStringLiteral("ab123"));
-    EXPECT_EQ(valore("eser_ultimo"), Variant("AB12"));
+    EXPECT_EQ(inScheda("eser_ultimo"), Variant("AB12"));
     EXPECT_EQ(dialoghi.beep, 0);
 }
 
@@ -538,7 +538,7 @@ TEST_F(Famiglie, TheFullStopKeyTypesTheDecimalComma)
     EXPECT_EQ(w("TXTFattUlt")->text(), QStringLiteral("1,5"));
     tab();
     EXPECT_EQ(ValoreNumero, 1.5);
-    EXPECT_EQ(valore("fatt_ultimo").toDouble(), 2.0);
+    EXPECT_EQ(inScheda("fatt_ultimo").toDouble(), 2.0);
     EXPECT_EQ(w("TXTFattUlt")->text(), QStringLiteral("2"));
     EXPECT_EQ(PaginaModificata, 1);
 }
@@ -572,7 +572,7 @@ TEST_F(Famiglie, WrongInputBeepsAndBringsBackTheStoredValue)
         EXPECT_EQ(w("TXTFattUlt")->text(), QStringLiteral("1500")) << c.testo; // plain, not 1.500
         EXPECT_EQ(w("TXTFattUlt")->selectedText(), QStringLiteral("1500")) << c.testo;
         EXPECT_EQ(fuoco(), w("TXTDipA1")) << c.testo; // the focus stays where it went
-        EXPECT_EQ(valore("fatt_ultimo").toDouble(), 1500.0) << c.testo;
+        EXPECT_EQ(inScheda("fatt_ultimo").toDouble(), 1500.0) << c.testo;
         EXPECT_EQ(PaginaModificata, 0) << c.testo;
     }
 }
@@ -598,7 +598,7 @@ TEST_F(Famiglie, WholeAmountsRoundHalfToEvenAndCompareBeforeRounding)
         PaginaModificata = 0;
         mostraTutto();
         scrivi(w("TXTFattUlt"), QString::fromLatin1(c.testo));
-        EXPECT_EQ(valore("fatt_ultimo").toDouble(), c.atteso) << c.testo;
+        EXPECT_EQ(inScheda("fatt_ultimo").toDouble(), c.atteso) << c.testo;
         EXPECT_EQ(w("TXTFattUlt")->text(), QString::fromLatin1(c.mostrato)) << c.testo;
         EXPECT_EQ(PaginaModificata, c.flag) << c.testo;
     }
@@ -620,7 +620,7 @@ TEST_F(Famiglie, ATrailingCommaOrALeadingPlusIsThePlainNumberInEveryVariant)
         {"TXTPercPromo", "percpromo", "+150", 100, "100,00"},
         {"TXTA2", "a2", "+5.", 5, "5"}, // a box with dependants
     });
-    EXPECT_EQ(valore("a25"), Variant(std::int64_t(10)));
+    EXPECT_EQ(inScheda("a25"), Variant(std::int64_t(10)));
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(dialoghi.beep, 0);
 
@@ -637,7 +637,7 @@ TEST_F(Famiglie, ATrailingCommaOrALeadingPlusIsThePlainNumberInEveryVariant)
         tab();
         EXPECT_EQ(dialoghi.beep, ++beep);
         EXPECT_EQ(w("TXTFattUlt")->text(), QStringLiteral("1500"));
-        EXPECT_EQ(valore("fatt_ultimo").toDouble(), 1500.0);
+        EXPECT_EQ(inScheda("fatt_ultimo").toDouble(), 1500.0);
         EXPECT_EQ(PaginaModificata, 0);
     }
 }
@@ -652,7 +652,7 @@ TEST_F(Famiglie, RetypingTheStoredValueReformatsAndRecomputesWithoutFlag)
     tab();
     EXPECT_EQ(PaginaModificata, 0);
     EXPECT_EQ(w("TXTA2")->text(), QStringLiteral("1.234"));
-    EXPECT_EQ(valore("a25"), Variant(std::int64_t(2468)));
+    EXPECT_EQ(inScheda("a25"), Variant(std::int64_t(2468)));
 }
 
 TEST_F(Famiglie, ATotalBeyondItsVariableIsWrongInput)
@@ -662,8 +662,8 @@ TEST_F(Famiglie, ATotalBeyondItsVariableIsWrongInput)
     mostraTutto();
     scrivi(w("TXTA2"), QStringLiteral("1500000000")); // a25 would be 3.000.000.000
     EXPECT_EQ(dialoghi.beep, 1);
-    EXPECT_EQ(valore("a2").toDouble(), 10.0);
-    EXPECT_EQ(valore("a25"), Variant(std::int64_t(7)));
+    EXPECT_EQ(inScheda("a2").toDouble(), 10.0);
+    EXPECT_EQ(inScheda("a25"), Variant(std::int64_t(7)));
     EXPECT_EQ(w("TXTA2")->text(), QStringLiteral("10"));
     EXPECT_EQ(PaginaModificata, 0);
 }
@@ -701,7 +701,7 @@ TEST_F(Famiglie, TheEmptyDateShowsTheEmptyMaskAllSelected)
     digita(QStringLiteral("05032004"));
     EXPECT_EQ(nato->Text(), QStringLiteral("05/03/2004"));
     tab();
-    EXPECT_EQ(valore("nato"), Variant(QDate(2004, 3, 5)));
+    EXPECT_EQ(inScheda("nato"), Variant(QDate(2004, 3, 5)));
     EXPECT_EQ(ValoreData, Variant(QDate(2004, 3, 5)));
     EXPECT_EQ(nato->Text(), QStringLiteral("05/03/2004"));
     EXPECT_EQ(PaginaModificata, 1);
@@ -732,7 +732,7 @@ TEST_F(Famiglie, AWrongDateBeepsAndBringsBackTheStoredOne)
         EXPECT_EQ(dialoghi.beep, ++beep) << c.tasti;
         EXPECT_EQ(nato->Text(), QString::fromLatin1(c.ritorno)) << c.tasti;
         EXPECT_EQ(nato->SelLength(), 10) << c.tasti;
-        EXPECT_EQ(valore("nato"), c.memorizzato) << c.tasti;
+        EXPECT_EQ(inScheda("nato"), c.memorizzato) << c.tasti;
         EXPECT_EQ(PaginaModificata, 0) << c.tasti;
     }
 }
@@ -743,7 +743,7 @@ TEST_F(Famiglie, ClearingTheMaskStoresTheEmptyDate)
     entra(nato);
     tab(); // the empty mask left empty: nothing changes
     EXPECT_EQ(PaginaModificata, 0);
-    EXPECT_EQ(valore("nato"), Variant("01/01/1000"));
+    EXPECT_EQ(inScheda("nato"), Variant("01/01/1000"));
 
     imposta("nato", Variant(QDate(2004, 3, 5)));
     mostraTutto();
@@ -751,7 +751,7 @@ TEST_F(Famiglie, ClearingTheMaskStoresTheEmptyDate)
     QTest::keyClick(nato, Qt::Key_Delete); // the whole mask is selected
     EXPECT_EQ(nato->Text(), MascheraVuota);
     tab();
-    EXPECT_EQ(valore("nato"), Variant("01/01/1000"));
+    EXPECT_EQ(inScheda("nato"), Variant("01/01/1000"));
     EXPECT_EQ(nato->Text(), MascheraVuota);
     EXPECT_EQ(PaginaModificata, 1);
 }
@@ -764,7 +764,7 @@ TEST_F(Famiglie, TypingTheEmptyDateShowsItUntilTheBoxIsEnteredAgain)
     entra(nato);
     digita(QStringLiteral("01011000"));
     tab();
-    EXPECT_EQ(valore("nato"), Variant(QDate(1000, 1, 1)));
+    EXPECT_EQ(inScheda("nato"), Variant(QDate(1000, 1, 1)));
     EXPECT_EQ(nato->Text(), QStringLiteral("01/01/1000"));
     EXPECT_EQ(PaginaModificata, 1);
     entra(nato);
@@ -801,7 +801,7 @@ TEST_F(Famiglie, AClickThatGivesADateBoxTheFocusSelectsTheWholeMask)
         EXPECT_EQ(nato->SelLength(), 10);
         digita(QString::fromLatin1(c.tasti));
         tab();
-        EXPECT_EQ(valore("nato"), Variant(c.atteso));
+        EXPECT_EQ(inScheda("nato"), Variant(c.atteso));
         EXPECT_EQ(nato->Text(), c.atteso.toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_EQ(PaginaModificata, 1);
     }
@@ -820,7 +820,7 @@ TEST_F(Famiglie, AClickIntoADateBoxThatHasTheFocusPlacesTheCaret)
     digita(QStringLiteral("04")); // the month typed over
     EXPECT_EQ(nato->Text(), QStringLiteral("05/04/2004"));
     tab();
-    EXPECT_EQ(valore("nato"), Variant(QDate(2004, 4, 5)));
+    EXPECT_EQ(inScheda("nato"), Variant(QDate(2004, 4, 5)));
 
     // The focus given from code with a click's reason, and no click behind
     // it, holds back no later click.
@@ -833,7 +833,7 @@ TEST_F(Famiglie, AClickIntoADateBoxThatHasTheFocusPlacesTheCaret)
     EXPECT_EQ(nato->SelStart(), 6);
     digita(QStringLiteral("1999"));
     tab();
-    EXPECT_EQ(valore("nato"), Variant(QDate(1999, 4, 5)));
+    EXPECT_EQ(inScheda("nato"), Variant(QDate(1999, 4, 5)));
     EXPECT_EQ(dialoghi.beep, 0);
 }
 
@@ -902,12 +902,12 @@ TEST_F(Famiglie, AClickThatGivesABoxTheFocusKeepsItsSelectionSoTypingReplacesThe
             EXPECT_EQ(box->selectedText(), box->displayText());
             digita(QString::fromLatin1(c.tasti));
             tab();
-            EXPECT_EQ(valore(c.colonna), c.atteso);
+            EXPECT_EQ(inScheda(c.colonna), c.atteso);
             EXPECT_EQ(box->text(), QString::fromLatin1(c.mostrato));
             EXPECT_EQ(PaginaModificata, 1);
         }
     }
-    EXPECT_EQ(valore("a25"), Variant(14)); // the grid box's total follows
+    EXPECT_EQ(inScheda("a25"), Variant(14)); // the grid box's total follows
     EXPECT_EQ(dialoghi.beep, 0);
 }
 
@@ -925,7 +925,7 @@ TEST_F(Famiglie, AClickIntoTheBoxThatHasTheFocusPlacesTheCaret)
         EXPECT_EQ(box->cursorPosition(), 1);
         digita(QString::fromLatin1(c.inseriti));
         tab();
-        EXPECT_EQ(valore(c.colonna), c.conInseriti);
+        EXPECT_EQ(inScheda(c.colonna), c.conInseriti);
     }
     EXPECT_EQ(dialoghi.beep, 0);
 }
@@ -974,7 +974,7 @@ TEST_F(Famiglie, OnlyTheLeftPressOfTheClickThatGaveTheFocusIsHeldBack)
     EXPECT_EQ(cognome->cursorPosition(), 1);
     digita(QStringLiteral("y"));
     tab();
-    EXPECT_EQ(valore("cognome"), Variant("RYOSXSI"));
+    EXPECT_EQ(inScheda("cognome"), Variant("RYOSXSI"));
 
     // A double click that gives the focus: its first click keeps the whole
     // text selected, its second selects the word it falls on, as in any box.
@@ -989,7 +989,7 @@ TEST_F(Famiglie, OnlyTheLeftPressOfTheClickThatGaveTheFocusIsHeldBack)
     EXPECT_EQ(cognome->selectedText(), QStringLiteral("MARIO"));
     digita(QStringLiteral("bianchi"));
     tab();
-    EXPECT_EQ(valore("cognome"), Variant("ROSSI BIANCHI"));
+    EXPECT_EQ(inScheda("cognome"), Variant("ROSSI BIANCHI"));
     EXPECT_EQ(dialoghi.beep, 0);
 }
 
@@ -1039,7 +1039,7 @@ TEST_F(Famiglie, ADoubleClickSelectsAWholeNumberOrYearAndAWordOfATextOrDate)
             EXPECT_EQ(box->selectedText(), QString::fromLatin1(c.selezionato));
             digita(QString::fromLatin1(c.tasti));
             tab();
-            EXPECT_EQ(valore(c.colonna), c.atteso);
+            EXPECT_EQ(inScheda(c.colonna), c.atteso);
             EXPECT_EQ(PaginaModificata, 1);
         }
     }
@@ -1109,7 +1109,7 @@ TEST_F(Famiglie, ADragFromTheClickThatGivesTheFocusSelectsWhatItDraggedOver)
     EXPECT_EQ(cognome->selectedText(), QStringLiteral("MARIO"));
     digita(QStringLiteral("bianchi"));
     tab();
-    EXPECT_EQ(valore("cognome"), Variant("ROSSI BIANCHI"));
+    EXPECT_EQ(inScheda("cognome"), Variant("ROSSI BIANCHI"));
     EXPECT_EQ(dialoghi.beep, 0);
 }
 
@@ -1122,12 +1122,12 @@ TEST_F(Famiglie, AClickOnlyRaisesTheFlagSalvaTakesTheCode)
     QTest::mouseClick(w<QRadioButton>("OPTGiuri2"), Qt::LeftButton);
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(ValoreOpzione, 2);
-    EXPECT_EQ(valore("natura_giuridica"), Variant(1));
+    EXPECT_EQ(inScheda("natura_giuridica"), Variant(1));
     QTest::mouseClick(w<QRadioButton>("OPTGiuri1"), Qt::LeftButton);
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(ValoreOpzione, 1);
     gruppo->primaDiSalvare();
-    EXPECT_EQ(valore("natura_giuridica"), Variant(1));
+    EXPECT_EQ(inScheda("natura_giuridica"), Variant(1));
 
     // Clicking the stored code leaves the flag as it was.
     PaginaModificata = 0;
@@ -1142,7 +1142,7 @@ TEST_F(Famiglie, TwoChoicesShowAnyOtherCodeAsTheSecond)
     EXPECT_TRUE(w<QRadioButton>("OPTGiuri2")->isChecked());
     EXPECT_EQ(PaginaModificata, 0); // Caricamento held the Click back
     campo("OPTGiuri1")->primaDiSalvare();
-    EXPECT_EQ(valore("natura_giuridica"), Variant(2));
+    EXPECT_EQ(inScheda("natura_giuridica"), Variant(2));
 
     // Without the bracket (page 3) the Click of the button shown runs.
     imposta("natura_giuridica", Variant(3));
@@ -1164,11 +1164,11 @@ TEST_F(Famiglie, FourChoicesShowTheStoredCodeOrNone)
     mostraTutto();
     EXPECT_EQ(gruppo->codiceScelto(), 0);
     gruppo->primaDiSalvare();
-    EXPECT_EQ(valore("nat_giuri_promo"), Variant(7));
+    EXPECT_EQ(inScheda("nat_giuri_promo"), Variant(7));
     QTest::mouseClick(w<QRadioButton>("OPTPromo2"), Qt::LeftButton);
     EXPECT_EQ(PaginaModificata, 1);
     gruppo->primaDiSalvare();
-    EXPECT_EQ(valore("nat_giuri_promo"), Variant(2));
+    EXPECT_EQ(inScheda("nat_giuri_promo"), Variant(2));
 }
 
 TEST_F(Famiglie, TabEntersAGroupOnItsChosenButtonOnly)
@@ -1253,7 +1253,7 @@ TEST_F(Famiglie, AComputedBoxIsDisabledOrReadOnlyInTheFocusOrder)
     digita(QStringLiteral("99"));
     tab();
     EXPECT_EQ(riga->text(), QStringLiteral(",50"));
-    EXPECT_EQ(valore("spec1").toDouble(), 0.5);
+    EXPECT_EQ(inScheda("spec1").toDouble(), 0.5);
     EXPECT_EQ(PaginaModificata, 0);
     EXPECT_EQ(dialoghi.beep, 0);
 }
@@ -1263,7 +1263,7 @@ TEST_F(Famiglie, AComputedBoxIsDisabledOrReadOnlyInTheFocusOrder)
 TEST_F(Famiglie, AButtonTakesTheFocusSoTheBoxCommitsFirst)
 {
     Variant visto;
-    QObject::connect(pulsante, &QToolButton::clicked, [&] { visto = valore("cognome"); });
+    QObject::connect(pulsante, &QToolButton::clicked, [&] { visto = inScheda("cognome"); });
     entra(w("TXTCognome"));
     digita(QStringLiteral("bianchi"));
     QTest::mouseClick(pulsante, Qt::LeftButton);
@@ -1279,14 +1279,14 @@ TEST_F(Famiglie, AMenuNeitherCommitsNorOverwrites)
     menu.addAction(QStringLiteral("Esci"));
     menu.popup(finestra->mapToGlobal(QPoint(300, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    EXPECT_EQ(valore("fatt_ultimo"), Variant(0));
+    EXPECT_EQ(inScheda("fatt_ultimo"), Variant(0));
     EXPECT_EQ(PaginaModificata, 0);
     menu.close();
     EXPECT_EQ(fuoco(), w("TXTFattUlt"));
     EXPECT_EQ(w("TXTFattUlt")->text(), QStringLiteral("12,5"));
     EXPECT_EQ(PaginaModificata, 0);
     tab();
-    EXPECT_EQ(valore("fatt_ultimo").toDouble(), 12.0);
+    EXPECT_EQ(inScheda("fatt_ultimo").toDouble(), 12.0);
 }
 
 TEST_F(Famiglie, ADialogOrAnotherApplicationNeitherCommitsNorOverwrites)
@@ -1308,7 +1308,7 @@ TEST_F(Famiglie, ADialogOrAnotherApplicationNeitherCommitsNorOverwrites)
     }
     digita(QStringLiteral("2004"));
     tab();
-    EXPECT_EQ(valore("nato"), Variant(QDate(2004, 3, 5)));
+    EXPECT_EQ(inScheda("nato"), Variant(QDate(2004, 3, 5)));
     EXPECT_EQ(dialoghi.beep, 0);
 }
 
@@ -1321,12 +1321,12 @@ TEST_F(Famiglie, TheFocusMovedWhileTheWindowWasInactiveCommitsOnReturn)
     altra.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
     w("TXTEmailRef")->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(valore("cognome"), Variant(""));
+    EXPECT_EQ(inScheda("cognome"), Variant(""));
     altra.close();
     finestra->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     EXPECT_EQ(fuoco(), w("TXTEmailRef"));
-    EXPECT_EQ(valore("cognome"), Variant("VERDI"));
+    EXPECT_EQ(inScheda("cognome"), Variant("VERDI"));
     EXPECT_EQ(CasellaCampo::attiva(), campo("TXTEmailRef"));
 }
 
@@ -1335,7 +1335,7 @@ TEST_F(Famiglie, ConfermaCommitsThePendingEditWhileTheFocusStays)
     entra(w("TXTCognome"));
     digita(QStringLiteral("gialli"));
     campo("TXTCognome")->conferma();
-    EXPECT_EQ(valore("cognome"), Variant("GIALLI"));
+    EXPECT_EQ(inScheda("cognome"), Variant("GIALLI"));
     EXPECT_EQ(fuoco(), w("TXTCognome"));
     entra(w("TXTFattUlt"));
     digita(QStringLiteral("1234"));
@@ -1345,7 +1345,7 @@ TEST_F(Famiglie, ConfermaCommitsThePendingEditWhileTheFocusStays)
     tab(); // the pattern written reads back: the real focus-out finds no change
     EXPECT_EQ(PaginaModificata, 0);
     EXPECT_EQ(dialoghi.beep, 0);
-    EXPECT_EQ(valore("fatt_ultimo").toDouble(), 1234.0);
+    EXPECT_EQ(inScheda("fatt_ultimo").toDouble(), 1234.0);
 }
 
 TEST_F(Famiglie, AMissingControlIsAProgrammingError)

@@ -471,7 +471,7 @@ TEST_F(Pagina1, OptionPairsRaiseTheFlagAndSalvaTakesTheButtons)
 
     QTest::mouseClick(campo<QRadioButton>("OPTGiuri2"), Qt::LeftButton);
     EXPECT_EQ(PaginaModificata, 1);
-    EXPECT_EQ(valore("natura_giuridica"), Variant(1));
+    EXPECT_EQ(inScheda("natura_giuridica"), Variant(1));
     QTest::mouseClick(campo<QRadioButton>("OPTGiuri1"), Qt::LeftButton);
     EXPECT_EQ(PaginaModificata, 1);
     QTest::mouseClick(campo<QRadioButton>("OPTCategoriaMini1"), Qt::LeftButton);
@@ -488,7 +488,7 @@ TEST_F(Pagina1, ThePageTellsTheCodeChosenOnScreenBeforeSalva)
     EXPECT_EQ(f()->codiceMostrato(QStringLiteral("natura_giuridica")), 1);
     QTest::mouseClick(campo<QRadioButton>("OPTGiuri2"), Qt::LeftButton);
     EXPECT_EQ(f()->codiceMostrato(QStringLiteral("natura_giuridica")), 2);
-    EXPECT_EQ(valore("natura_giuridica"), Variant(1)); // not taken yet
+    EXPECT_EQ(inScheda("natura_giuridica"), Variant(1)); // not taken yet
     EXPECT_EQ(f()->codiceMostrato(QStringLiteral("sez_pref")), 1);
     // No option group of its own: nothing to tell.
     EXPECT_EQ(f()->codiceMostrato(QStringLiteral("denominazione")), 0);
@@ -686,7 +686,7 @@ TEST_F(Pagina1, ValidareCommitsThePendingEditOfAnyField)
                       QStringLiteral("roma")); // not a field the export requires
     f()->Validare();
     EXPECT_EQ(NomeControllo, QStringLiteral("TXTIscrImpr"));
-    EXPECT_EQ(valore("iscr_reg_imp"), Variant("ROMA"));
+    EXPECT_EQ(inScheda("iscr_reg_imp"), Variant("ROMA"));
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(fuoco(), campo("TXTIscrImpr"));
 
@@ -710,7 +710,7 @@ TEST_F(Pagina1, TheMenuBarNeitherCommitsNorOverwritesItsCommandValidatesFirst)
     QTest::mouseClick(barra, Qt::LeftButton, {},
                       barra->actionGeometry(p.finestra().MNUFile->menuAction()).center());
     ASSERT_TRUE(p.finestra().MNUFile->isVisible());
-    EXPECT_EQ(valore("iscr_reg_imp"), Variant(""));
+    EXPECT_EQ(inScheda("iscr_reg_imp"), Variant(""));
     EXPECT_EQ(PaginaModificata, 0);
     QTest::keyClick(p.finestra().MNUFile, Qt::Key_Escape);
     QTest::keyClick(barra, Qt::Key_Escape);
@@ -734,11 +734,11 @@ TEST_F(Pagina1, AClickOnThePagesTitleBarNeitherCommitsNorReplacesWhatIsBeingType
     ASSERT_NE(finestraPagina, nullptr);
     QTest::mouseClick(finestraPagina, Qt::LeftButton, {}, QPoint(finestraPagina->width() / 2, 6));
     EXPECT_EQ(fuoco(), campo("TXTNome"));
-    EXPECT_EQ(valore("nome"), Variant(""));
+    EXPECT_EQ(inScheda("nome"), Variant(""));
     EXPECT_EQ(PaginaModificata, 0);
     digita(QStringLiteral("i")); // typing goes on where it was
     tab();
-    EXPECT_EQ(valore("nome"), Variant("ROSSI"));
+    EXPECT_EQ(inScheda("nome"), Variant("ROSSI"));
     EXPECT_EQ(PaginaModificata, 1);
 }
 

@@ -233,7 +233,7 @@ TEST_F(Pagina4, AClickRaisesTheFlagOnlyForAnotherCode)
     clicOpzione("OPTGiuri3");
     EXPECT_EQ(PaginaModificata, 1); // back to the stored code: still modified
     clicOpzione("OPTGiuri4");
-    EXPECT_EQ(valore("nat_giuri_promo").toDouble(), 3.0); // only Salva takes the code
+    EXPECT_EQ(inScheda("nat_giuri_promo").toDouble(), 3.0); // only Salva takes the code
     clic(p.finestra().CMDSalva);
     EXPECT_EQ(salvato(1, "nat_giuri_promo"), Variant(4));
 }
@@ -278,7 +278,7 @@ TEST_F(Pagina4, All28ColumnsGoThroughSalvaAndComeBackAfterARestart)
     clicOpzione("OPTGiuri4"); // the last box commits here
     EXPECT_EQ(p.dialoghi.beep, 0);
     // Every edit is in the in-memory sheet before any save.
-    EXPECT_EQ(valore("partita_iva_promo"), Variant("IT012345678"));
+    EXPECT_EQ(inScheda("partita_iva_promo"), Variant("IT012345678"));
     clic(p.finestra().CMDSalva);
     EXPECT_EQ(PaginaModificata, 0);
 
@@ -368,7 +368,7 @@ TEST_F(Pagina4, AStoredTextLongerThanItsLimitIsShownAndWrittenBackWhole)
     entra(campo("TXTCodFisc"));
     EXPECT_EQ(campo("TXTCodFisc")->selectedText(), codice);
     tab(); // left as it was: kept whole, no flag
-    EXPECT_EQ(valore("cod_fiscale_promo"), Variant(codice));
+    EXPECT_EQ(inScheda("cod_fiscale_promo"), Variant(codice));
     EXPECT_EQ(PaginaModificata, 0);
     f()->Salva();
     EXPECT_EQ(salvato(1, "denominazione_promo"), Variant(lungo));
@@ -376,7 +376,7 @@ TEST_F(Pagina4, AStoredTextLongerThanItsLimitIsShownAndWrittenBackWhole)
 
     // Typing is held to the limit.
     scrivi(campo("TXTIva"), QStringLiteral("0123456789012345"));
-    EXPECT_EQ(valore("partita_iva_promo"), Variant("01234567890"));
+    EXPECT_EQ(inScheda("partita_iva_promo"), Variant("01234567890"));
 }
 
 // --- Look-ups ------------------------------------------------------------------
@@ -389,7 +389,7 @@ TEST_F(Pagina4, TheLocalUnitTakesOnlyAMunicipalityOfTheRegion)
         SCOPED_TRACE(fuori);
         scrivi(combo("CMBComuneLoc"), QString::fromLatin1(fuori));
         EXPECT_EQ(combo("CMBComuneLoc")->currentText(), QStringLiteral("FABRIANO"));
-        EXPECT_EQ(valore("comune_loc"), Variant("FABRIANO"));
+        EXPECT_EQ(inScheda("comune_loc"), Variant("FABRIANO"));
         EXPECT_EQ(campo("TXTCapLoc")->text(), QStringLiteral("60044"));
         EXPECT_EQ(PaginaModificata, 0);
     }
@@ -410,8 +410,8 @@ TEST_F(Pagina4, TheLocalUnitTakesOnlyAMunicipalityOfTheRegion)
         PaginaModificata = 0;
         scrivi(combo("CMBComuneLoc"), QString::fromLatin1(d.tasti));
         EXPECT_EQ(combo("CMBComuneLoc")->currentText(), QString::fromLatin1(d.comune));
-        EXPECT_EQ(valore("comune_loc"), Variant(d.comune));
-        EXPECT_EQ(valore("prov_loc"), Variant(d.prov));
+        EXPECT_EQ(inScheda("comune_loc"), Variant(d.comune));
+        EXPECT_EQ(inScheda("prov_loc"), Variant(d.prov));
         EXPECT_EQ(campo("TXTProvLoc")->text(), QString::fromLatin1(d.prov));
         EXPECT_EQ(campo("TXTCapLoc")->text(), QString::fromLatin1(d.cap));
         EXPECT_EQ(PaginaModificata, 1);
@@ -434,34 +434,34 @@ TEST_F(Pagina4, AnActivityCodeFillsItsDescriptionAndLeavesTheOtherBoxAlone)
 {
     apri(QStringLiteral("istat_codice = '85.32', istat_descrizione = 'VECCHIA DESCRIZIONE'"));
     scrivi(combo("CMBIstatPromo"), QStringLiteral("15.81.1"));
-    EXPECT_EQ(valore("istat_codice_promo"), Variant("15.81.1"));
-    EXPECT_EQ(valore("istat_descrizione_promo"), Variant(Panetteria));
+    EXPECT_EQ(inScheda("istat_codice_promo"), Variant("15.81.1"));
+    EXPECT_EQ(inScheda("istat_descrizione_promo"), Variant(Panetteria));
     EXPECT_EQ(descrizione("TXTDescIstatPromo"), Panetteria);
     EXPECT_EQ(PaginaModificata, 1);
     // The other box keeps its stored values, although both read one list.
     EXPECT_EQ(combo("CMBIstat")->currentText(), QStringLiteral("85.32"));
     EXPECT_EQ(descrizione("TXTDescIstat"), QStringLiteral("VECCHIA DESCRIZIONE"));
-    EXPECT_EQ(valore("istat_descrizione"), Variant("VECCHIA DESCRIZIONE"));
+    EXPECT_EQ(inScheda("istat_descrizione"), Variant("VECCHIA DESCRIZIONE"));
 
     // An unknown code refused; a subsection typed in lower case taken.
     scrivi(combo("CMBIstat"), QStringLiteral("99.99"));
     EXPECT_EQ(p.dialoghi.beep, 1);
     EXPECT_EQ(combo("CMBIstat")->currentText(), QStringLiteral("85.32"));
-    EXPECT_EQ(valore("istat_codice"), Variant("85.32"));
+    EXPECT_EQ(inScheda("istat_codice"), Variant("85.32"));
     scrivi(combo("CMBIstat"), QStringLiteral("da"));
-    EXPECT_EQ(valore("istat_codice"), Variant("DA"));
+    EXPECT_EQ(inScheda("istat_codice"), Variant("DA"));
     EXPECT_EQ(descrizione("TXTDescIstat"),
               QStringLiteral("Industrie alimentari, delle bevande e del tabacco"));
 
     // A pick in one list leaves the other box's code and description as they are.
     scegli(combo("CMBIstat"), 1); // the list in code order: "01", "01.1", ...
-    EXPECT_EQ(valore("istat_codice"), Variant("01.1"));
+    EXPECT_EQ(inScheda("istat_codice"), Variant("01.1"));
     EXPECT_EQ(descrizione("TXTDescIstat"),
               QStringLiteral("Coltivazioni agricole; orticoltura, floricoltura"));
     PaginaModificata = 0;
     tab(); // the pick raises the flag when the box is left
     EXPECT_EQ(PaginaModificata, 1);
-    EXPECT_EQ(valore("istat_codice_promo"), Variant("15.81.1"));
+    EXPECT_EQ(inScheda("istat_codice_promo"), Variant("15.81.1"));
     EXPECT_EQ(descrizione("TXTDescIstatPromo"), Panetteria);
     EXPECT_EQ(combo("CMBIstatPromo")->currentText(), QStringLiteral("15.81.1"));
     EXPECT_EQ(p.dialoghi.beep, 1);
@@ -484,16 +484,16 @@ TEST(Pagina4Riferimenti, AnEmptyListOrANullInAReferenceRowIsNoCrash)
     istat->hidePopup();
     scrivi(istat, QStringLiteral("85.32"));
     EXPECT_EQ(q.dialoghi.beep, 1);
-    EXPECT_EQ(valore("istat_codice"), Variant(""));
+    EXPECT_EQ(inScheda("istat_codice"), Variant(""));
 
     auto *comune = f->findChild<QComboBox *>(QStringLiteral("CMBComuneLoc"));
     comune->showPopup();
     EXPECT_EQ(comune->itemText(0), QString()); // the row without a name
     comune->hidePopup();
     scrivi(comune, QStringLiteral("borgo nuovo"));
-    EXPECT_EQ(valore("comune_loc"), Variant("BORGO NUOVO"));
-    EXPECT_EQ(valore("prov_loc"), Variant("MC"));
-    EXPECT_EQ(valore("cap_loc"), Variant(""));
+    EXPECT_EQ(inScheda("comune_loc"), Variant("BORGO NUOVO"));
+    EXPECT_EQ(inScheda("prov_loc"), Variant("MC"));
+    EXPECT_EQ(inScheda("cap_loc"), Variant(""));
     EXPECT_EQ(q.dialoghi.beep, 1);
 }
 
@@ -523,10 +523,10 @@ TEST_F(Pagina4, TheGridStoresTheSmallestTenthNotBelowTheTypedValue)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.tasti);
         scrivi(campo("TXTDipB2"), QString::fromLatin1(c.tasti));
-        EXPECT_EQ(valore("dipb2").toDouble(), c.stored);
+        EXPECT_EQ(inScheda("dipb2").toDouble(), c.stored);
         EXPECT_EQ(campo("TXTDipB2")->text(), QString::fromLatin1(c.mostrato));
         // The row's change and the column total follow at once.
-        EXPECT_EQ(valore("dipc2").toDouble(), c.stored);
+        EXPECT_EQ(inScheda("dipc2").toDouble(), c.stored);
         EXPECT_EQ(campo("TXTDipC2")->text(), QString::fromLatin1(c.mostrato));
         EXPECT_EQ(campo("TXTDipB4")->text(), QString::fromLatin1(c.mostrato));
         EXPECT_EQ(campo("TXTDipC4")->text(), QString::fromLatin1(c.mostrato));
@@ -573,8 +573,8 @@ TEST_F(Pagina4, RetypingWhatTheBoxShowsRaisesNoFlagAndNoChangeShowsMinusZero)
     apri();
     scrivi(campo("TXTDipA1"), QStringLiteral("2,25"));
     scrivi(campo("TXTDipB1"), QStringLiteral("2,3"));
-    EXPECT_EQ(valore("dipc1").toDouble(), 0.0);
-    EXPECT_FALSE(std::signbit(valore("dipc1").toDouble()));
+    EXPECT_EQ(inScheda("dipc1").toDouble(), 0.0);
+    EXPECT_FALSE(std::signbit(inScheda("dipc1").toDouble()));
     EXPECT_EQ(campo("TXTDipC1")->text(), QStringLiteral(",0"));
     PaginaModificata = 0;
     entra(campo("TXTDipA1"));
@@ -586,15 +586,15 @@ TEST_F(Pagina4, RetypingWhatTheBoxShowsRaisesNoFlagAndNoChangeShowsMinusZero)
     scrivi(campo("TXTDipA2"), QStringLiteral("2,4"));
     PaginaModificata = 0;
     scrivi(campo("TXTDipA2"), QStringLiteral("2,35"));
-    EXPECT_EQ(valore("dipa2").toDouble(), 2.4);
+    EXPECT_EQ(inScheda("dipa2").toDouble(), 2.4);
     EXPECT_EQ(PaginaModificata, 1);
 
     // Tenths whose sum in doubles is a tiny negative: a zero, no "-,0".
     scrivi(campo("TXTDipB2"), QStringLiteral("0,3")); // c2 = 0,3 - 2,4
     scrivi(campo("TXTDipA3"), QStringLiteral("0,2"));
     scrivi(campo("TXTDipB3"), QStringLiteral("2,3")); // c3 = 2,3 - 0,2
-    EXPECT_EQ(valore("dipc4").toDouble(), 0.0);
-    EXPECT_FALSE(std::signbit(valore("dipc4").toDouble()));
+    EXPECT_EQ(inScheda("dipc4").toDouble(), 0.0);
+    EXPECT_FALSE(std::signbit(inScheda("dipc4").toDouble()));
     EXPECT_EQ(campo("TXTDipC4")->text(), QStringLiteral(",0"));
     EXPECT_EQ(p.dialoghi.beep, 0);
 }
@@ -608,11 +608,11 @@ TEST_F(Pagina4, ACommitRenewsOnlyItsOwnDependantsFromTheStoredValues)
     EXPECT_EQ(campo("TXTDipA4")->text(), QStringLiteral("100,0")); // shown as stored
     EXPECT_EQ(campo("TXTDipC4")->text(), QStringLiteral("99,0"));
     scrivi(campo("TXTDipA1"), QStringLiteral("2"));
-    EXPECT_EQ(valore("dipa4").toDouble(), 7.0);
-    EXPECT_EQ(valore("dipc1").toDouble(), 3.0);
-    EXPECT_EQ(valore("dipc4").toDouble(), 3.0 + 8.0 + 9.0);
-    EXPECT_EQ(valore("dipb4").toDouble(), 50.0);
-    EXPECT_EQ(valore("dipc2").toDouble(), 8.0);
+    EXPECT_EQ(inScheda("dipa4").toDouble(), 7.0);
+    EXPECT_EQ(inScheda("dipc1").toDouble(), 3.0);
+    EXPECT_EQ(inScheda("dipc4").toDouble(), 3.0 + 8.0 + 9.0);
+    EXPECT_EQ(inScheda("dipb4").toDouble(), 50.0);
+    EXPECT_EQ(inScheda("dipc2").toDouble(), 8.0);
     EXPECT_EQ(campo("TXTDipB4")->text(), QStringLiteral("50,0"));
     EXPECT_EQ(campo("TXTDipC4")->text(), QStringLiteral("20,0"));
 
@@ -620,7 +620,7 @@ TEST_F(Pagina4, ACommitRenewsOnlyItsOwnDependantsFromTheStoredValues)
     scrivi(campo("TXTDipA3"), QStringLiteral("10"));
     scrivi(campo("TXTDipB3"), QStringLiteral("8"));
     EXPECT_EQ(campo("TXTDipC3")->text(), QStringLiteral("-2,0"));
-    EXPECT_EQ(valore("dipb4").toDouble(), 5.0 + 0.0 + 8.0);
+    EXPECT_EQ(inScheda("dipb4").toDouble(), 5.0 + 0.0 + 8.0);
 
     // Retyping the stored value raises no flag but shows the dependants afresh.
     p.cartella.esegui(FileVarnex, PasswordVarnex,
@@ -637,8 +637,8 @@ TEST_F(Pagina4, AClearedOrWrongGridBoxBeepsAndRecomputesNothing)
 {
     apri(QStringLiteral("dipa1 = 2.4, dipa4 = 100, dipc1 = 7, dipc4 = 99"));
     const auto nienteCambiato = [this] {
-        EXPECT_EQ(valore("dipa1").toDouble(), 2.4);
-        EXPECT_EQ(valore("dipa4").toDouble(), 100.0);
+        EXPECT_EQ(inScheda("dipa1").toDouble(), 2.4);
+        EXPECT_EQ(inScheda("dipa4").toDouble(), 100.0);
         EXPECT_EQ(campo("TXTDipA4")->text(), QStringLiteral("100,0"));
         EXPECT_EQ(campo("TXTDipC1")->text(), QStringLiteral("7,0"));
         EXPECT_EQ(campo("TXTDipC4")->text(), QStringLiteral("99,0"));
@@ -688,7 +688,7 @@ TEST_F(Pagina4, ValidareCommitsThePendingEditOfAnyBoxOfThePage)
     });
     EXPECT_EQ(descrizione("TXTDescIstat"), QStringLiteral("Assistenza sociale non residenziale"));
     EXPECT_EQ(campo("TXTProvLoc")->text(), QStringLiteral("MC"));
-    EXPECT_EQ(valore("dipa4").toDouble(), 2.4);
+    EXPECT_EQ(inScheda("dipa4").toDouble(), 2.4);
     EXPECT_EQ(campo("TXTDipC3")->text(), QStringLiteral("3,0"));
 
     // An option button has nothing pending.

@@ -32,7 +32,7 @@ class Pagina5 : public ConPagina<5>
 {
 protected:
     maschera::MaskEdBox *data(const char *nome) const { return campo<maschera::MaskEdBox>(nome); }
-    static double num(const char *colonna) { return valore(colonna).toDouble(); }
+    static double num(const char *colonna) { return inScheda(colonna).toDouble(); }
     QString testo(const char *box) const { return campo(box)->text(); }
 };
 
@@ -185,7 +185,7 @@ TEST_F(Pagina5, DateBoxes)
         scrivi(data(c.box), QString::fromLatin1(c.tasti));
         EXPECT_EQ(p.dialoghi.beep, c.beep ? 1 : 0);
         EXPECT_EQ(PaginaModificata, c.modificato ? 1 : 0);
-        EXPECT_EQ(valore(c.colonna), c.dopo);
+        EXPECT_EQ(inScheda(c.colonna), c.dopo);
         EXPECT_EQ(data(c.box)->Text(), QString::fromLatin1(c.mostrato));
     }
     // The date 1 January 1000 typed shows the empty mask the next time.
@@ -202,11 +202,11 @@ TEST_F(Pagina5, YearBoxesTakeAnyTextUpperCased)
 {
     apri(QStringLiteral("costeser2 = '2005'"));
     scrivi(campo("TXTCostEser1"), QStringLiteral("ab"));
-    EXPECT_EQ(valore("costeser1"), Variant("AB"));
+    EXPECT_EQ(inScheda("costeser1"), Variant("AB"));
     EXPECT_EQ(PaginaModificata, 1);
     PaginaModificata = 0;
     scrivi(campo("TXTCostEser2"), QString());
-    EXPECT_EQ(valore("costeser2"), Variant(""));
+    EXPECT_EQ(inScheda("costeser2"), Variant(""));
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(campo("TXTCostEser3")->maxLength(), 4);
     EXPECT_EQ(p.dialoghi.beep, 0);
@@ -299,8 +299,8 @@ TEST_F(Pagina5, ARowOfNullsShowsTheDefaultsAndSavesThem)
     EXPECT_EQ(data("TXTdataAvvio")->Text(), MascheraVuota);
     EXPECT_EQ(data("TXTDataUltimazione")->Text(), MascheraVuota);
     EXPECT_EQ(f()->windowTitle(), QStringLiteral("Pagina 5 - COOP"));
-    EXPECT_EQ(valore("spea1"), Variant(0));
-    EXPECT_EQ(valore("spec7"), Variant(0.0));
+    EXPECT_EQ(inScheda("spea1"), Variant(0));
+    EXPECT_EQ(inScheda("spec7"), Variant(0.0));
     EXPECT_EQ(PaginaModificata, 0);
 
     f()->Salva();

@@ -77,7 +77,7 @@ TEST_F(Pagina6, PercentageCommits)
             scriviNumero(nome, colonna, QStringLiteral("TXTPromo"), c);
         }
     }
-    EXPECT_EQ(valore(QStringLiteral("percperson4")).kind(), Variant::Kind::Double);
+    EXPECT_EQ(inScheda(QStringLiteral("percperson4")).kind(), Variant::Kind::Double);
 }
 
 TEST_F(Pagina6, AStoredPercentageAbove100CutOnLeavingMarksThePageAndIsSaved)
@@ -88,13 +88,13 @@ TEST_F(Pagina6, AStoredPercentageAbove100CutOnLeavingMarksThePageAndIsSaved)
     entra(campo(QStringLiteral("TXTPercBanca2")));
     EXPECT_EQ(campo(QStringLiteral("TXTPercBanca2"))->text(), QStringLiteral("150"));
     tab();
-    EXPECT_EQ(valore(QStringLiteral("percbanca2")).toDouble(), 100.0);
+    EXPECT_EQ(inScheda(QStringLiteral("percbanca2")).toDouble(), 100.0);
     EXPECT_EQ(campo(QStringLiteral("TXTPercBanca2"))->text(), QStringLiteral("100,00"));
     EXPECT_EQ(PaginaModificata, 1);
     PaginaModificata = 0;
     scrivi(campo(QStringLiteral("TXTPercEnte3")),
            QStringLiteral("100,0004")); // the stored value retyped
-    EXPECT_EQ(valore(QStringLiteral("percente3")).toDouble(), 100.0);
+    EXPECT_EQ(inScheda(QStringLiteral("percente3")).toDouble(), 100.0);
     EXPECT_EQ(PaginaModificata, 1);
     EXPECT_EQ(p.dialoghi.beep, 0);
 
@@ -115,7 +115,7 @@ TEST_F(Pagina6, NamesAndCodesAreStoredUpperCaseAndMayBeEmptied)
               QStringLiteral("banca minuscola")); // as stored
     entra(campo(QStringLiteral("TXTBanca3")));
     tab();
-    EXPECT_EQ(valore(QStringLiteral("banca3")), Variant("BANCA MINUSCOLA"));
+    EXPECT_EQ(inScheda(QStringLiteral("banca3")), Variant("BANCA MINUSCOLA"));
     EXPECT_EQ(campo(QStringLiteral("TXTBanca3"))->text(), QStringLiteral("BANCA MINUSCOLA"));
     EXPECT_EQ(PaginaModificata, 1);
 
@@ -125,14 +125,14 @@ TEST_F(Pagina6, NamesAndCodesAreStoredUpperCaseAndMayBeEmptied)
     EXPECT_EQ(PaginaModificata, 0);
     EXPECT_EQ(campo(QStringLiteral("TXTIvaEnte2"))->text(), QStringLiteral("AB12"));
     scrivi(campo(QStringLiteral("TXTIvaEnte2")), QString());
-    EXPECT_EQ(valore(QStringLiteral("ivaente2")), Variant(""));
+    EXPECT_EQ(inScheda(QStringLiteral("ivaente2")), Variant(""));
     EXPECT_EQ(PaginaModificata, 1);
 
     // The limits: 50 for a name, 16 for a code.
     scrivi(campo(QStringLiteral("TXTEnte1")), QString(60, QLatin1Char('x')));
-    EXPECT_EQ(valore(QStringLiteral("ente1")), Variant(QString(50, QLatin1Char('X'))));
+    EXPECT_EQ(inScheda(QStringLiteral("ente1")), Variant(QString(50, QLatin1Char('X'))));
     scrivi(campo(QStringLiteral("TXTIvaPerson1")), QStringLiteral("rssmra60c05a271xyz"));
-    EXPECT_EQ(valore(QStringLiteral("ivaperson1")), Variant("RSSMRA60C05A271X"));
+    EXPECT_EQ(inScheda(QStringLiteral("ivaperson1")), Variant("RSSMRA60C05A271X"));
 
     clic(p.finestra().CMDSalva);
     EXPECT_EQ(salvato(QStringLiteral("ivaente2")), Variant("")); // the empty text, not Null
@@ -208,7 +208,8 @@ TEST_F(Pagina6, ARowOfNullsShowsTheDefaultsAndTheFixedTypesHold)
         {"promo", Variant("")},
     };
     for (const auto &t : tipi)
-        EXPECT_EQ(valore(QString::fromLatin1(t.colonna)), t.atteso) << t.colonna; // kind and value
+        EXPECT_EQ(inScheda(QString::fromLatin1(t.colonna)), t.atteso)
+            << t.colonna; // kind and value
 
     f()->Salva();
     EXPECT_EQ(salvato(QStringLiteral("promo")), Variant(""));
@@ -218,13 +219,13 @@ TEST_F(Pagina6, ARowOfNullsShowsTheDefaultsAndTheFixedTypesHold)
     // A code typed as digits stays a text; a whole percentage is held as a double.
     scrivi(campo(QStringLiteral("TXTIvaBanca4")), QStringLiteral("12345"));
     scrivi(campo(QStringLiteral("TXTPercBanca4")), QStringLiteral("7"));
-    EXPECT_EQ(valore(QStringLiteral("ivabanca4")), Variant("12345"));
-    EXPECT_EQ(valore(QStringLiteral("percbanca4")), Variant(7.0));
+    EXPECT_EQ(inScheda(QStringLiteral("ivabanca4")), Variant("12345"));
+    EXPECT_EQ(inScheda(QStringLiteral("percbanca4")), Variant(7.0));
     clic(p.finestra().CMDSalva);
     riavvia();
     apriPagina(6);
-    EXPECT_EQ(valore(QStringLiteral("ivabanca4")), Variant("12345"));
-    EXPECT_EQ(valore(QStringLiteral("percbanca4")), Variant(7.0));
+    EXPECT_EQ(inScheda(QStringLiteral("ivabanca4")), Variant("12345"));
+    EXPECT_EQ(inScheda(QStringLiteral("percbanca4")), Variant(7.0));
 }
 
 // --- Menu commands -------------------------------------------------------------
@@ -271,7 +272,7 @@ TEST_F(Pagina6, APercentageCommittedByAMenuCommandKeepsItsThirdDecimalWhenItsBox
     campo("TXTPercSocieta")->selectAll();
     digita(QStringLiteral("12,35"));
     tab();
-    EXPECT_EQ(valore(QStringLiteral("percsocieta")), Variant(12.35));
+    EXPECT_EQ(inScheda(QStringLiteral("percsocieta")), Variant(12.35));
 }
 
 // --- Layout --------------------------------------------------------------------

@@ -27,7 +27,7 @@
 
 namespace {
 
-bool salva(const QPixmap &foto, const QString &nome)
+bool salvaImmagine(const QPixmap &foto, const QString &nome)
 {
     const bool ok = foto.save(nome);
     std::printf("%s %s %dx%d\n", ok ? "saved" : "NOT saved", qPrintable(nome), foto.width(),
@@ -90,8 +90,8 @@ int main(int argc, char **argv)
     vista->setCurrentIndex(sede->model()->index(voce, 0));
     vista->scrollTo(vista->currentIndex());
     attendi();
-    ok = salva(sede->screen()->grabWindow(0, 0, 0, p.finestra().width(), 700),
-               radice + QStringLiteral("-elenco.png"))
+    ok = salvaImmagine(sede->screen()->grabWindow(0, 0, 0, p.finestra().width(), 700),
+                       radice + QStringLiteral("-elenco.png"))
          && ok;
 
     // That entry picked, then the box left by Tab.
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     attendi();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     attendi();
-    ok = salva(p.finestra().grab(), radice + QStringLiteral("-scelto.png")) && ok;
+    ok = salvaImmagine(p.finestra().grab(), radice + QStringLiteral("-scelto.png")) && ok;
     std::printf("comune_sede picked: %s %s, flag %d\n", qPrintable(sede->currentText()),
                 qPrintable(scheda::formMostrato()
                                ->findChild<QLineEdit *>(QStringLiteral("TXTProvSede"))

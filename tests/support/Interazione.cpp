@@ -147,7 +147,7 @@ void soloPaginaGialla(scheda::MDIForm1 &finestra, int n)
             << "Pag. " << i;
 }
 
-ado::Variant valore(const QString &colonna)
+ado::Variant inScheda(const QString &colonna)
 {
     return scheda::RecordScheda()[colonna];
 }
@@ -257,7 +257,7 @@ void ConProgramma::scriviNumero(const QString &box, const QString &colonna, cons
     scrivi(campo(box), QString::fromLatin1(c.tasti));
     EXPECT_EQ(p.dialoghi.beep, c.valido ? 0 : 1);
     EXPECT_EQ(scheda::PaginaModificata, c.modificato ? 1 : 0);
-    EXPECT_EQ(valore(colonna).toDouble(), c.dopo); // exact
+    EXPECT_EQ(inScheda(colonna).toDouble(), c.dopo); // exact
     EXPECT_EQ(campo(box)->text(), QString::fromLatin1(c.mostrato));
     if (c.rientrando) {
         entra(campo(box));

@@ -93,7 +93,7 @@ inline int domandeSalva(const dlg::DialoghiScriptati &dialoghi)
 // The current sheet as the program holds it (RecordScheda): a column's
 // value; the same as a text, "<Null>" for Null; a column set as a field
 // handler sets it, the flag left as it is.
-ado::Variant valore(const QString &colonna);
+ado::Variant inScheda(const QString &colonna);
 QString testo(const QString &colonna);
 void imposta(const QString &colonna, const ado::Variant &v);
 

@@ -190,17 +190,17 @@ QList<std::pair<QString, V>> schedaPiena()
                       V(double(economici[r] + (lettera == u"d" ? 100 * r : 0)))});
         somma(s, lettera + "5", {2, 3, 4}, lettera);
         somma(s, lettera + "14", {6, 7, 8, 9, 10, 11, 12, 13}, lettera);
-        auto valore = [&s](const QString &c) {
+        auto numeroDi = [&s](const QString &c) {
             for (const auto &[n, v] : s)
                 if (n == c)
                     return v.toDouble();
             throw std::logic_error("colonna mancante");
         };
-        s.append({lettera + "15", V(valore(lettera + "5") - valore(lettera + "14"))});
+        s.append({lettera + "15", V(numeroDi(lettera + "5") - numeroDi(lettera + "14"))});
         somma(s, lettera + "18", {16, 17}, lettera);
         somma(s, lettera + "21", {19, 20}, lettera);
         somma(s, lettera + "22", {15, 18, 21}, lettera);
-        s.append({lettera + "24", V(valore(lettera + "22") - valore(lettera + "23"))});
+        s.append({lettera + "24", V(numeroDi(lettera + "22") - numeroDi(lettera + "23"))});
     }
     const double dirette[] = {0, 50000, 120000.5, 85000.25, 12000, 0, 8000};
     const double leasing[] = {0, 0, 0, 40000, 1500.75, 0, 0};

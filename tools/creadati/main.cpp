@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     try {
         while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
             const QString a = args.takeFirst();
-            auto valore = [&] {
+            auto argomento = [&] {
                 if (args.isEmpty())
                     throw std::runtime_error(("manca il valore di " + a).toStdString());
                 return args.takeFirst();
@@ -26,14 +26,14 @@ int main(int argc, char **argv)
             if (a == QLatin1String("--sovrascrivi")) {
                 o.sovrascrivi = true;
             } else if (a == QLatin1String("--solo")) {
-                const QStringList quali = valore().split(QLatin1Char(','));
+                const QStringList quali = argomento().split(QLatin1Char(','));
                 o.varnex = quali.contains(QLatin1String("varnex"));
                 o.identifica = quali.contains(QLatin1String("identifica"));
                 o.esporta = quali.contains(QLatin1String("esporta"));
             } else if (a == QLatin1String("--comuni")) {
-                o.comuniCsv = valore();
+                o.comuniCsv = argomento();
             } else if (a == QLatin1String("--ateco")) {
-                o.atecoCsv = valore();
+                o.atecoCsv = argomento();
             } else {
                 throw std::runtime_error(("opzione sconosciuta: " + a).toStdString());
             }

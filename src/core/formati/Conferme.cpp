@@ -24,12 +24,12 @@ EsitoNumero confermaNumero(const QString &casella, const ado::Variant &memorizza
     const auto digitato = leggiNumero(casella);
     if (!digitato)
         return e;
-    e.valoreNumero = digitato->valore();
+    e.valoreNumero = digitato->comeDouble();
     const auto attuale = numeroDi(memorizzato);
     e.modificato = !attuale || *attuale != e.valoreNumero;
     if (e.modificato) {
         e.scrivi = true;
-        e.valore = digitato->arrotondato(decimaliConservati(variante), true).valore();
+        e.valore = digitato->arrotondato(decimaliConservati(variante), true).comeDouble();
     } else {
         e.valore = *attuale;
     }

@@ -108,7 +108,7 @@ bool parseNumberIt(const QString &text, double &out)
     if (!d)
         return false;
     bool ok = false;
-    out = d->valore(&ok);
+    out = d->comeDouble(&ok);
     if (t.startsWith(u'-') && out == 0.0)
         out = -0.0; // "-0" is negative zero
     return ok;

@@ -117,7 +117,7 @@ int Decimale::cifreSignificative() const
     return int(n);
 }
 
-double Decimale::valore(bool *ok) const
+double Decimale::comeDouble(bool *ok) const
 {
     if (ok)
         *ok = true;
@@ -245,7 +245,7 @@ double arrotondaPari(double v, int decimali)
     const Decimale d = decimaleDi(v);
     if (d.decimali <= decimali)
         return v + 0.0; // nothing to round (and no negative zero)
-    return d.arrotondato(decimali, true).valore();
+    return d.arrotondato(decimali, true).comeDouble();
 }
 
 } // namespace numeri

@@ -41,7 +41,7 @@ struct Decimale
     // The nearest double (correctly rounded, no binary drift on the way).
     // Beyond what a double holds it is infinite, or 0 for a number too small,
     // and *ok is false.
-    double valore(bool *ok = nullptr) const;
+    double comeDouble(bool *ok = nullptr) const;
     // Rounded at `decimali` places (a negative count rounds whole digits: -1
     // to the tens): half to the even neighbour, or half away from zero.
     Decimale arrotondato(int decimali, bool mezzoPari) const;

@@ -60,9 +60,9 @@ TEST(LeggiNumero, AcceptsWhatThePatternsThePlainTextAndAUserWrite)
     for (const auto &c : casi) {
         const auto d = leggiNumero(q(c.testo));
         ASSERT_TRUE(d.has_value()) << c.testo;
-        EXPECT_EQ(d->valore(), c.valore) << c.testo;
+        EXPECT_EQ(d->comeDouble(), c.valore) << c.testo;
         if (c.valore == 0)
-            EXPECT_FALSE(std::signbit(d->valore())) << c.testo; // no negative zero
+            EXPECT_FALSE(std::signbit(d->comeDouble())) << c.testo; // no negative zero
     }
 }
 
@@ -138,25 +138,28 @@ TEST(LeggiNumero, EveryShortTextIsReadAsItsGrammarSaysAndNothingElse)
             ASSERT_EQ(d.has_value(), atteso.has_value()) << qPrintable(testo);
             if (d) {
                 ++letti;
-                ASSERT_EQ(d->valore(), *atteso) << qPrintable(testo);
-                ASSERT_FALSE(d->valore() == 0 && std::signbit(d->valore())) << qPrintable(testo);
+                ASSERT_EQ(d->comeDouble(), *atteso) << qPrintable(testo);
+                ASSERT_FALSE(d->comeDouble() == 0 && std::signbit(d->comeDouble()))
+                    << qPrintable(testo);
                 // The database layer reads a stored text the same way.
-                ASSERT_EQ(Variant(testo).toDouble(), d->valore()) << qPrintable(testo);
+                ASSERT_EQ(Variant(testo).toDouble(), d->comeDouble()) << qPrintable(testo);
                 // A plus in front of an unsigned text and a comma after a
                 // whole one change nothing.
                 if (testo.front() != u'+' && testo.front() != u'-') {
                     const auto conPiu = leggiNumero(QLatin1Char('+') + testo);
-                    ASSERT_TRUE(conPiu && conPiu->valore() == d->valore()) << qPrintable(testo);
+                    ASSERT_TRUE(conPiu && conPiu->comeDouble() == d->comeDouble())
+                        << qPrintable(testo);
                 }
                 if (!testo.contains(QLatin1Char(','))) {
                     const auto conVirgola = leggiNumero(testo + QLatin1Char(','));
-                    ASSERT_TRUE(conVirgola && conVirgola->valore() == d->valore())
+                    ASSERT_TRUE(conVirgola && conVirgola->comeDouble() == d->comeDouble())
                         << qPrintable(testo);
                 }
                 // Whatever it reads, every pattern writes back readable.
                 for (Variante v : {Variante::Intero, Variante::Decimi, Variante::DueDecimali,
                                    Variante::Percentuale})
-                    ASSERT_TRUE(leggiNumero(formattaNumero(d->valore(), v))) << qPrintable(testo);
+                    ASSERT_TRUE(leggiNumero(formattaNumero(d->comeDouble(), v)))
+                        << qPrintable(testo);
             }
             if (lunghezza < 6)
                 for (QChar c : alfabeto)
@@ -184,7 +187,7 @@ TEST(Arrotondamento, HalfToEvenOnTheTypedFigures)
     for (const auto &c : casi) {
         const auto d = leggiNumero(q(c.testo));
         ASSERT_TRUE(d) << c.testo;
-        EXPECT_EQ(d->arrotondato(c.decimali, true).valore(), c.atteso)
+        EXPECT_EQ(d->arrotondato(c.decimali, true).comeDouble(), c.atteso)
             << c.testo << " @" << c.decimali;
     }
     // A stored value rounds on its decimal face, not on its binary residue.
@@ -246,7 +249,7 @@ TEST(Schemi, WhatTheyWriteReadsBack)
         const QString semplice = testoSemplice(Variant(v));
         const auto d = leggiNumero(semplice);
         ASSERT_TRUE(d) << semplice.toStdString();
-        EXPECT_EQ(d->valore(), v) << semplice.toStdString();
+        EXPECT_EQ(d->comeDouble(), v) << semplice.toStdString();
     }
 }
 

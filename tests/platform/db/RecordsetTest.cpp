@@ -899,14 +899,14 @@ TEST_F(Dati, StatementsAreKeptForTheRecordsetsLifeAndHoldNoLock)
             nomi << rs->Fields(QStringLiteral("denominazione")).Value().toText();
         return nomi;
     };
-    const auto salva = [&](const QString &nome) {
+    const auto scriviNomi = [&](const QString &nome) {
         rs->Fields(QStringLiteral("nome")).setValue(nome);
         rs->Fields(QStringLiteral("cognome")).setValue(nome);
         rs->Update();
     };
     rs->MoveFirst();
     rs->Fields(QStringLiteral("denominazione")).Value();
-    salva(QStringLiteral("PRIMO"));
+    scriviNomi(QStringLiteral("PRIMO"));
     const auto dopoUnaRiga = istruzioniPreparate(*conn);
     const auto lettura = istruzione(*conn, QStringLiteral("SELECT * FROM"));
     const auto scrittura = istruzione(*conn, QStringLiteral("UPDATE"));
@@ -916,7 +916,7 @@ TEST_F(Dati, StatementsAreKeptForTheRecordsetsLifeAndHoldNoLock)
     for (int i = 0; i < 20; ++i) {
         rs->MoveFirst();
         rs->Move(i);
-        salva(QStringLiteral("GIRO %1").arg(i)); // the same columns: the same statement
+        scriviNomi(QStringLiteral("GIRO %1").arg(i)); // the same columns: the same statement
     }
     EXPECT_EQ(istruzioniPreparate(*conn), dopoUnaRiga) << "no statement per row read or per save";
     // One statement run again for every row and for every save.
@@ -946,7 +946,7 @@ TEST_F(Dati, StatementsAreKeptForTheRecordsetsLifeAndHoldNoLock)
     rs->MoveNext(); // key 3 is gone, unseen until the next MoveFirst: no row to read
     EXPECT_EQ(erroreDi([&] { rs->Fields(QStringLiteral("denominazione")).Value(); }),
               err::NoCurrentRecord);
-    EXPECT_EQ(erroreDi([&] { salva(QStringLiteral("PERSO")); }), err::NoCurrentRecord);
+    EXPECT_EQ(erroreDi([&] { scriviNomi(QStringLiteral("PERSO")); }), err::NoCurrentRecord);
     rs->CancelUpdate();
 
     // A failing statement leaves the kept ones usable.
@@ -959,7 +959,7 @@ TEST_F(Dati, StatementsAreKeptForTheRecordsetsLifeAndHoldNoLock)
     EXPECT_EQ(erroreDi([&] { rs->Update(); }), err::SqlFailed);
     rs->CancelUpdate();
     cartella.esegui(FileVarnex, PasswordVarnex, QStringLiteral("DROP TRIGGER no"));
-    salva(QStringLiteral("DOPO"));
+    scriviNomi(QStringLiteral("DOPO"));
     EXPECT_EQ(leggiGrezzo(*conn, QStringLiteral("SELECT nome FROM Dati WHERE id_scheda = 2")),
               QStringLiteral("DOPO"));
     EXPECT_EQ(istruzioniPreparate(*conn).second, 0);

@@ -44,7 +44,7 @@ TEST(Decimale, DigitsAsReadWithoutLeadingOrTrailingZeros)
         EXPECT_EQ(d.testo(), QString::fromLatin1(c.testo)) << c.testo;
         EXPECT_EQ(d.cifreIntere(), c.cifreIntere) << c.testo;
         EXPECT_EQ(d.cifreSignificative(), c.cifreSignificative) << c.testo;
-        EXPECT_EQ(d.valore(), c.valore) << c.testo;
+        EXPECT_EQ(d.comeDouble(), c.valore) << c.testo;
         EXPECT_EQ(d.negativo, c.valore < 0) << c.testo;
     }
 }
@@ -52,18 +52,18 @@ TEST(Decimale, DigitsAsReadWithoutLeadingOrTrailingZeros)
 TEST(Decimale, BeyondWhatADoubleHoldsIsNoValue)
 {
     bool ok = false;
-    EXPECT_EQ(di("1", "").valore(&ok), 1.0);
+    EXPECT_EQ(di("1", "").comeDouble(&ok), 1.0);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(
-        std::isinf(Decimale::daCifre(false, QString(400, QLatin1Char('9')), {}).valore(&ok)));
+        std::isinf(Decimale::daCifre(false, QString(400, QLatin1Char('9')), {}).comeDouble(&ok)));
     EXPECT_FALSE(ok);
     EXPECT_EQ(Decimale::daCifre(false, {}, QString(400, QLatin1Char('0')) + QLatin1Char('1'))
-                  .valore(&ok),
+                  .comeDouble(&ok),
               0.0);
     EXPECT_FALSE(ok);
     // The smallest doubles are still numbers.
     EXPECT_EQ(Decimale::daCifre(false, {}, QString(311, QLatin1Char('0')) + QLatin1Char('1'))
-                  .valore(&ok),
+                  .comeDouble(&ok),
               1e-312);
     EXPECT_TRUE(ok);
 }
