@@ -538,7 +538,8 @@ TEST_F(Pagina1, All27ColumnsGoThroughSalvaAndComeBackAfterARestart)
     };
     for (const auto &c : campi)
         scriviSenzaUscire(campo(c.box), QString::fromLatin1(c.tasti));
-    QTest::mouseClick(campo<QRadioButton>("OPTGiuri2"), Qt::LeftButton); // the last box commits here
+    // The last box commits here.
+    QTest::mouseClick(campo<QRadioButton>("OPTGiuri2"), Qt::LeftButton);
     QTest::mouseClick(campo<QRadioButton>("OPTSezPref2"), Qt::LeftButton);
     QTest::mouseClick(campo<QRadioButton>("OPTCategoriaMini2"), Qt::LeftButton);
     EXPECT_EQ(p.dialoghi.beep, 0);

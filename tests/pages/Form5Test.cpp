@@ -94,7 +94,8 @@ TEST_F(Pagina5, AStaleRowTotalIsCorrectedAndTheGrandTotalAddsTheSixRowTotals)
 
     clic(p.finestra().CMDSalva);
     EXPECT_EQ(salvato(1, "spec3").toDouble(), 16.0);
-    EXPECT_EQ(salvato(1, "spec5").toDouble(), 7.0); // a stale total stays until its row is committed
+    // A stale total stays until its row is committed.
+    EXPECT_EQ(salvato(1, "spec5").toDouble(), 7.0);
     EXPECT_EQ(salvato(1, "spec7").toDouble(), 23.0);
 }
 

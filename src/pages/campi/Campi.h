@@ -75,7 +75,8 @@ struct Legame
     Formato formato = Formato::Famiglia;
     Qt::Alignment allineamento = {};      // text and year boxes: left unless given
     Variante variante = Variante::Intero; // Calcolato: the pattern it shows
-    bool attivo = false; // Calcolato: enabled but read-only, so it keeps its place in the focus order
+    // Calcolato: enabled but read-only, so it keeps its place in the focus order.
+    bool attivo = false;
     const Riferimento *riferimento = nullptr; // Ricerca: its reference list
 };
 

@@ -8,9 +8,10 @@
 // A row begins with its kind (the row builders below) and gives the rest by
 // name, in the order of Elemento's fields:
 //   const Elemento righe[] = {
-//       cornice({.nome = "A2", .testo = "A.2) Natura giuridica", .posto = {360, 4200, 2655, 1095}}),
-//       testo({.nome = "TXTCognome", .colonna = "cognome", .testo = "Cognome :", .posto = {1320, 1920, 2295},
-//              .etichetta = {360}, .lunghezza = 50, .tab = 1}),
+//       cornice({.nome = "A2", .testo = "A.2) Natura giuridica",
+//                .posto = {360, 4200, 2655, 1095}}),
+//       testo({.nome = "TXTCognome", .colonna = "cognome", .testo = "Cognome :",
+//              .posto = {1320, 1920, 2295}, .etichetta = {360}, .lunghezza = 50, .tab = 1}),
 //       opzione({.nome = "OPTGiuri1", .colonna = "natura_giuridica", .testo = "A) Cooperativa",
 //                .posto = {600, 240}, .in = "A2", .tab = 0}),
 //   };

@@ -191,7 +191,8 @@ Ricalcolo ricalcoloContoEconomico()
                       {18, {16, 17}},
                       {21, {19, 20}},
                       {22, {15, 18, 21}},
-                      {24, {22, -23}}, // a 32-bit column: rounded half to even, refused out of range
+                      // A 32-bit column: rounded half to even, refused out of range.
+                      {24, {22, -23}},
                   },
                   {
                       {{2, 3, 4}, {5, 15, 22, 24}},

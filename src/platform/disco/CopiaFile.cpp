@@ -252,8 +252,8 @@ private:
     QByteArray percorso(const QByteArray &nome) const { return cartella_ + '/' + nome; }
 
     QString origine_, destinazione_, cartellaOrigine_, cartellaDestinazione_;
-    QByteArray cartella_,
-        prefisso_; // the target folder and the start of our temporary names, as the system spells them
+    // The target folder and the start of our temporary names, as the system spells them.
+    QByteArray cartella_, prefisso_;
     QByteArray temporaneo_;  // the name of this copy's temporary file while it exists
     Descrittore blocco_;     // holds its lock until the copy ends
     uid_t proprietario_ = 0; // the owner of its temporary file, as the file system says it

@@ -12,8 +12,9 @@
 
 namespace hh {
 
-// The folder of the collections, chosen at the first call; empty when not
-// even a temporary folder can be made.
+// The folder of the collections, looked for at each call: the user's own
+// when it will do, else the private temporary one, made at the first call
+// that needs it and kept for the run; empty when not even that can be made.
 QString cartellaCollezioni();
 
 // Removes the entry `nome` of the folder `cartella`: a file or a link as
