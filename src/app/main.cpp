@@ -2,24 +2,18 @@
 // event loop does the rest.
 
 #include "core/Archivio.h"
-#include "platform/memoria/Memoria.h"
-#include "platform/ui/Aspetto.h"
-#include "platform/ui/Lingua.h"
+#include "platform/ui/Applicazione.h"
 #include "shell/MDIForm1.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    memoria::tieniMemoriaLiberata();
-    QApplication app(argc, argv);
-    ui::impostaAspetto();
-    ui::traduciQt(); // without them the program still starts, Qt's texts in English
+    // The same start as the tests' own main: the process, the application, its look and language.
+    const auto app = ui::avviaApplicazione(argc, argv);
     scheda::CartellaProgramma = QCoreApplication::applicationDirPath();
 
     scheda::MDIForm1 finestra;
     if (!finestra.MDIForm_Load())
         return 1;
     finestra.mostraInApertura();
-    return app.exec();
+    return app->exec();
 }

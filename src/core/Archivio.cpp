@@ -1,9 +1,12 @@
 #include "core/Archivio.h"
+#include "core/ColonneDati.h"
 #include "core/FileDati.h"
 #include "core/Globali.h"
 
 #include "platform/db/Error.h"
 #include "platform/dialoghi/Dialoghi.h"
+
+#include <QSet>
 
 namespace scheda {
 
@@ -56,6 +59,40 @@ bool rileggiNomeSalvato(ElencoLetto &e)
     return true;
 }
 
+// What a table of the file must hold for the program: the columns it reads
+// and writes. A file from another build, or edited by hand, is found out at
+// start-up, named with what it lacks, before anything is read or written; a
+// column the program does not know is no fault.
+void verificaTabella(ado::Connection &file, const QString &tabella, const QStringList &colonne)
+{
+    const QStringList presenti = file.columnNames(tabella);
+    if (presenti.isEmpty())
+        throw ado::Error(ado::err::NoSuchTable, QStringLiteral("Nel file '%1' manca la tabella %2.")
+                                                    .arg(file.dataSource(), tabella));
+    QSet<QString> trovate; // names of the engine: case does not count
+    for (const QString &c : presenti)
+        trovate.insert(c.toLower());
+    QStringList mancanti;
+    for (const QString &c : colonne)
+        if (!trovate.contains(c.toLower()))
+            mancanti << c;
+    if (!mancanti.isEmpty())
+        throw ado::Error(ado::err::ItemNotFound,
+                         QStringLiteral("Nel file '%1' la tabella %2 non ha %3: %4.")
+                             .arg(file.dataSource(), tabella,
+                                  mancanti.size() == 1 ? QStringLiteral("la colonna")
+                                                       : QStringLiteral("le colonne"),
+                                  mancanti.join(QStringLiteral(", "))));
+}
+
+QStringList colonneTabellaDati()
+{
+    QStringList nomi{QString::fromLatin1(ColonnaChiave)};
+    for (const Colonna &c : colonneDati())
+        nomi << QString::fromLatin1(c.nome);
+    return nomi;
+}
+
 } // namespace
 
 std::unique_ptr<ado::Connection> apriFile(const QString &percorso, const QString &password)
@@ -94,10 +131,17 @@ void apriArchivio()
 {
     ultimoElenco = {};
     ultimoSalvataggio = {};
+    const QStringList dati = colonneTabellaDati();
     ConnessioneDati = apriConnessione(FileVarnex, PasswordVarnex);
+    verificaTabella(*ConnessioneDati, QStringLiteral("Dati"), dati);
     RsDati = apriRecordset(QStringLiteral("Dati"), *ConnessioneDati);
     ConnessioneIdentifica = apriConnessione(FileIdentifica, PasswordIdentifica);
+    verificaTabella(*ConnessioneIdentifica, QStringLiteral("comune"),
+                    {ComuneDescrizione, ComuneProvincia, ComuneCap});
+    verificaTabella(*ConnessioneIdentifica, QStringLiteral("ateco_2002"),
+                    {AtecoCodice, AtecoDescrizione});
     ConnessioneEsporta = apriConnessione(FileEsporta, PasswordEsporta);
+    verificaTabella(*ConnessioneEsporta, QStringLiteral("Dati"), dati);
     RsComune = apriRecordset(SqlComune, *ConnessioneIdentifica);
     RsComune2 = RsComune->Clone(); // the same sorted list, read once, a cursor of its own
     RsComuneRegione = apriRecordset(sqlComuneRegione(), *ConnessioneIdentifica);

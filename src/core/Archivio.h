@@ -37,7 +37,11 @@ std::unique_ptr<ado::Recordset> apriRecordset(const QString &source, ado::Connec
 // The connection and recordset of the export file, as start-up opens them.
 void apriEsporta();
 // Opens the three files and the six recordsets, the main file first: a file
-// that fails leaves the ones after it unopened.
+// that fails leaves the ones after it unopened. Each file's tables are
+// checked as it opens, before any read of their rows: a table or a column
+// that the program reads or writes and the file lacks is an error naming the
+// file and what is missing ("Dati" of the main and export files against the
+// column list, the reference tables against the look-ups' columns).
 void apriArchivio();
 // Closes the recordsets, then the connections, and releases them all;
 // whatever is not open is skipped.

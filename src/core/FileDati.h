@@ -22,6 +22,15 @@ inline const QStringList ProvinceRegione = {QStringLiteral("AN"), QStringLiteral
                                             QStringLiteral("FM"), QStringLiteral("MC"),
                                             QStringLiteral("PU")};
 
+// The columns of the reference tables that the look-ups read and show
+// (pages/campi/Ricerca.cpp names them from here); start-up checks that the
+// reference file holds them.
+inline constexpr const char *ComuneDescrizione = "descrizione";
+inline constexpr const char *ComuneProvincia = "id_provincia";
+inline constexpr const char *ComuneCap = "cap";
+inline constexpr const char *AtecoCodice = "codice_istat";
+inline constexpr const char *AtecoDescrizione = "descrizione";
+
 inline const QString SqlComune = QStringLiteral("SELECT * FROM comune ORDER BY descrizione ");
 inline const QString SqlAteco = QStringLiteral("SELECT * FROM ateco_2002 ORDER BY codice_istat ");
 QString sqlComuneRegione();

@@ -4,6 +4,8 @@
 #include "core/Errori.h"
 #include "core/FileDati.h"
 #include "core/Globali.h"
+#include "platform/db/Error.h"
+#include "platform/disco/BloccoCartella.h"
 #include "shell/MDIForm1.h"
 #include "shell/MostraPagina.h"
 #include "shell/Uscita.h"
@@ -13,10 +15,27 @@
 
 namespace scheda {
 
+namespace {
+
+// The program folder held by this copy before any file is opened; a second
+// copy on the same folder stops here, touching nothing.
+void bloccaCartellaProgramma()
+{
+    if (disco::bloccaCartella(CartellaProgramma) == disco::Blocco::Occupato)
+        throw ado::Error(ado::err::FileLocked,
+                         QStringLiteral("Il programma è già aperto sui file della cartella '%1'. "
+                                        "Chiudere l'altra copia del programma prima di avviarlo "
+                                        "di nuovo.")
+                             .arg(QDir::toNativeSeparators(CartellaProgramma)));
+}
+
+} // namespace
+
 bool MDIForm1::MDIForm_Load()
 {
     try {
         QDir::setCurrent(CartellaProgramma);
+        bloccaCartellaProgramma();
         FileHelp = percorsoProgramma(CartellaProgramma, FileHelpChm)
                    + QStringLiteral("::/VarnexHelpHtmlPopup.Txt.Txt");
         PreparaGuida(this);

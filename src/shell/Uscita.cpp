@@ -1,6 +1,7 @@
 #include "shell/Uscita.h"
 #include "core/Archivio.h"
 #include "core/Globali.h"
+#include "platform/disco/BloccoCartella.h"
 #include "platform/help/HtmlHelp.h"
 #include "shell/MostraPagina.h"
 #include "shell/ServiziMdi.h"
@@ -13,6 +14,7 @@ namespace scheda {
 void esciSenzaDomande(int stato)
 {
     chiudiArchivio();
+    disco::lasciaCartella(); // the files closed: another copy may take them
     if (finisciProcesso) {
         finisciProcesso(stato);
         return;

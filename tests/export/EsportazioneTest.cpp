@@ -2,12 +2,14 @@
 // row copy by position, the save offer, the disk question, two exports in
 // one run, a damaged export file and a sheet that has gone.
 
+#include "ProcessoFiglio.h"
 #include "ProvaEsportazione.h"
 
 #include "core/Archivio.h"
 #include "core/ColonneDati.h"
 #include "core/RecordScheda.h"
 #include "pages/PaginaScheda.h"
+#include "platform/disco/BloccoCartella.h"
 #include "shell/MostraPagina.h"
 
 #include <QApplication>
@@ -305,19 +307,21 @@ TEST_F(Esportazione, ADamagedExportFileIsReportedBeforeAnythingIsWritten)
     auto rifai = [](QString tabella) {
         return QStringLiteral("DROP TABLE Dati; %1; INSERT INTO Dati DEFAULT VALUES;").arg(tabella);
     };
-    QString scambiate = crea, corta = crea;
+    // A file that lacks a column is told at start-up; one more is not.
+    QString scambiate = crea, lunga = crea;
     scambiate.replace(QStringLiteral("nome TEXT, cognome TEXT"),
                       QStringLiteral("cognome TEXT, nome TEXT"));
-    corta.replace(QStringLiteral(", percperson4 DOUBLE)"), QStringLiteral(")"));
+    lunga.replace(QStringLiteral(", percperson4 DOUBLE)"),
+                  QStringLiteral(", percperson4 DOUBLE, nota TEXT)"));
     ASSERT_NE(scambiate, crea);
-    ASSERT_NE(corta, crea);
+    ASSERT_NE(lunga, crea);
     const Caso casi[] = {
         {"no row", QStringLiteral("DELETE FROM Dati"),
          QStringLiteral("la tabella \"Dati\" non ha righe.")},
         {"columns swapped", rifai(scambiate),
          QStringLiteral("la colonna 1 della tabella \"Dati\" è \"cognome\" invece di \"nome\".")},
-        {"a column short", rifai(corta),
-         QStringLiteral("la tabella \"Dati\" ha 243 colonne invece di 244.")},
+        {"a column more", rifai(lunga),
+         QStringLiteral("la tabella \"Dati\" ha 245 colonne invece di 244.")},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -353,4 +357,60 @@ TEST_F(Esportazione, ASheetGoneBehindTheProgramsBackIsReportedAndNotExported)
     EXPECT_EQ(rigaEsporta(), prima);
     EXPECT_TRUE(QDir(cartellaDisco.path()).isEmpty());
     EXPECT_TRUE(esportaAperto());
+}
+
+// --- A file-size limit -------------------------------------------------------------
+
+namespace {
+
+// A copy of the program on the folder of the arguments that exports the
+// current sheet, Yes at the disk question.
+int esportaScheda(const QStringList &argomenti)
+{
+    return prova::copiaDelProgramma(argomenti, [](ProgrammaProva &copia) {
+        copia.dialoghi.rispondi(dlg::vbYes);
+        copia.finestra().EsposrtaScheda->trigger();
+    });
+}
+const bool esportaRegistrata = prova::registraPasso("esportaScheda", esportaScheda);
+
+} // namespace
+
+TEST_F(Esportazione, ACopyBeyondTheFileSizeLimitIsToldAndTheDiskKeepsItsFile)
+{
+    avvia(1);
+    esportaConSuccesso(); // the export's row is in its file: the next one rewrites its pages
+    const QByteArray sulDisco = prova::byteDi(suDisco());
+    scheda::chiudiArchivio(); // the copy in the child takes the folder
+    disco::lasciaCartella();
+    // Pages of another table at the end of the export file, free pages before
+    // them: the file is larger than the limit, the pages an export writes
+    // (those it has, and new ones from the free) lie below it.
+    p.cartella.esegui(FileEsporta, PasswordEsporta,
+                      QStringLiteral("CREATE TABLE spazio (x BLOB);"
+                                     "INSERT INTO spazio VALUES (zeroblob(16384));"
+                                     "CREATE TABLE riempimento (x BLOB);"
+                                     "INSERT INTO riempimento VALUES (zeroblob(65536));"
+                                     "DROP TABLE spazio"));
+    const qint64 limite = QFileInfo(fileEsporta()).size() - 1;
+
+    prova::Figlio copia;
+    copia.avvia(QStringLiteral("esportaScheda"), {p.cartella.cartella()}, limite);
+    ASSERT_TRUE(copia.attendi());
+    ASSERT_TRUE(copia.finitoNormalmente()) << "ended by a signal: " << copia.errori.toStdString();
+    EXPECT_EQ(copia.stato(), 0) << copia.errori.toStdString();
+    const QStringList righe = QString::fromUtf8(copia.uscita).trimmed().split(u'\n');
+    ASSERT_EQ(righe.size(), 2) << copia.uscita.toStdString();
+    EXPECT_EQ(righe[0], QStringLiteral("Inserire un floppy nell'unità A: "));
+    EXPECT_TRUE(righe[1].startsWith(
+        QStringLiteral(
+            "Esportazione non riuscita: il file non è stato copiato sul disco.  Cartella: %1")
+            .arg(cartellaDisco.path())))
+        << righe[1].toStdString();
+    EXPECT_TRUE(righe[1].endsWith(
+        QStringLiteral("Motivo: Il file supera la dimensione massima consentita")))
+        << righe[1].toStdString();
+    EXPECT_TRUE(prova::byteDi(suDisco()) == sulDisco) << "the disk's file was changed";
+    EXPECT_EQ(QDir(cartellaDisco.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Esporta.mdb")});
 }

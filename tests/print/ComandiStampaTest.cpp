@@ -6,11 +6,13 @@
 #include "AiutiStampa.h"
 #include "Guasti.h"
 #include "Interazione.h"
+#include "ProcessoFiglio.h"
 
 #include "core/Archivio.h"
 #include "core/FileDati.h"
 #include "core/RecordScheda.h"
 #include "pages/PaginaScheda.h"
+#include "platform/disco/BloccoCartella.h"
 #include "platform/report/Anteprima.h"
 #include "platform/report/StampanteScriptata.h"
 #include "print/ComandiStampa.h"
@@ -430,6 +432,46 @@ TEST_F(Stampa, AFolderThatCannotBeUsedIsReportedAndNothingIsCalledPrinted)
     EXPECT_EQ(prova::byteDi(blocco.fileName()), QByteArray());
     if (!piena.montato())
         GTEST_SKIP() << "a full disk: mounting a small file system is not allowed here";
+}
+
+namespace {
+
+// A copy of the program on the folder of the arguments that prints the
+// whole sheet.
+int stampaScheda(const QStringList &argomenti)
+{
+    return copiaDelProgramma(argomenti, [](ProgrammaProva &copia) {
+        copia.dialoghi.rispondi(dlg::vbYes);
+        copia.finestra().StampaScheda->trigger();
+    });
+}
+const bool stampaRegistrata = registraPasso("stampaScheda", stampaScheda);
+
+} // namespace
+
+TEST_F(Stampa, APrintBeyondTheFileSizeLimitIsToldWithItsFileAndLeavesNothing)
+{
+    avviaPiena();
+    scheda::chiudiArchivio(); // the copy in the child takes the folder
+    disco::lasciaCartella();
+
+    Figlio copia; // every file it writes stops at 16 KB, less than the sheet's PDF
+    copia.avvia(QStringLiteral("stampaScheda"), {p.cartella.cartella()}, 16384);
+    ASSERT_TRUE(copia.attendi());
+    ASSERT_TRUE(copia.finitoNormalmente()) << "ended by a signal: " << copia.errori.toStdString();
+    EXPECT_EQ(copia.stato(), 0) << copia.errori.toStdString();
+    const QStringList righe = QString::fromUtf8(copia.uscita).trimmed().split(u'\n');
+    ASSERT_EQ(righe.size(), 2) << copia.uscita.toStdString();
+    EXPECT_EQ(righe[0], DomandaStampa);
+    EXPECT_TRUE(righe[1].startsWith(
+        QStringLiteral(
+            "Errore di run-time '75':  Impossibile scrivere il file di stampa %1/Scheda_")
+            .arg(stampe.path())))
+        << righe[1].toStdString();
+    EXPECT_TRUE(righe[1].endsWith(QStringLiteral(".pdf: Il file supera la dimensione massima "
+                                                 "consentita")))
+        << righe[1].toStdString();
+    EXPECT_EQ(QDir(stampe.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(Stampa, WithoutVarnexStampeThePdfGoesToStampeInTheProgramFolder)

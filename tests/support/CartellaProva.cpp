@@ -8,19 +8,25 @@
 #include <stdexcept>
 
 CartellaProva::CartellaProva(bool conFile)
+    : dir_(std::make_unique<QTemporaryDir>())
+    , percorso_(dir_->path())
 {
     if (!conFile)
         return;
     creadati::Opzioni o;
-    o.cartella = dir_.path();
+    o.cartella = percorso_;
     o.comuniCsv = QStringLiteral(VARNEX_DATA_DIR "/comuni.csv");
     o.atecoCsv = QStringLiteral(VARNEX_DATA_DIR "/ateco_2002.csv");
     creadati::creaFile(o);
 }
 
+CartellaProva::CartellaProva(const QString &esistente)
+    : percorso_(esistente)
+{}
+
 QString CartellaProva::percorso(const QString &nome) const
 {
-    return scheda::percorsoProgramma(dir_.path(), nome);
+    return scheda::percorsoProgramma(percorso_, nome);
 }
 
 void CartellaProva::esegui(const QString &nome, const QString &password, const QString &sql) const

@@ -16,8 +16,11 @@ class CartellaProva
 public:
     // With or without the data files (tests of missing files make none).
     explicit CartellaProva(bool conFile = true);
+    // The folder of another process's test (a step in a child process),
+    // left as it is.
+    explicit CartellaProva(const QString &esistente);
     QString percorso(const QString &nome) const;
-    QString cartella() const { return dir_.path(); }
+    QString cartella() const { return percorso_; }
 
     // Adds n rows with denominazione "SCHEDA 1".."SCHEDA n" to Varnex.mdb.
     void aggiungiSchede(int n) const;
@@ -25,7 +28,8 @@ public:
     void esegui(const QString &nome, const QString &password, const QString &sql) const;
 
 private:
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString percorso_;
 };
 
 // A connection to a database file (of a test folder or anywhere else), set

@@ -6,6 +6,7 @@
 #include "core/RecordScheda.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/disco/BloccoCartella.h"
 #include "shell/MostraPagina.h"
 #include "shell/Uscita.h"
 
@@ -42,6 +43,17 @@ void azzeraStato()
 ProgrammaProva::ProgrammaProva(bool conFile)
     : cartella(conFile)
 {
+    prepara();
+}
+
+ProgrammaProva::ProgrammaProva(const QString &cartellaEsistente)
+    : cartella(cartellaEsistente)
+{
+    prepara();
+}
+
+void ProgrammaProva::prepara()
+{
     azzeraStato();
     scheda::CartellaProgramma = cartella.cartella();
     scheda::finisciProcesso = [this](int stato) {
@@ -55,6 +67,7 @@ ProgrammaProva::~ProgrammaProva()
     for (int n = 1; n <= 6; ++n)
         scheda::chiudiForm(n);
     scheda::chiudiArchivio();
+    disco::lasciaCartella();
     finestra_.reset();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

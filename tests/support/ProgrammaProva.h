@@ -16,6 +16,9 @@ class ProgrammaProva
 public:
     // Prepares the folder; preparaCartella may add rows or break files first.
     explicit ProgrammaProva(bool conFile = true);
+    // On the folder of another process's test, as a second copy of the
+    // program (a step in a child process).
+    explicit ProgrammaProva(const QString &cartellaEsistente);
     ~ProgrammaProva();
 
     // Puts n sheets "SCHEDA 1".."SCHEDA n" in the folder: the set-up of the
@@ -47,5 +50,6 @@ public:
     QList<qint64> chiavi() const;
 
 private:
+    void prepara();
     std::unique_ptr<scheda::MDIForm1> finestra_;
 };

@@ -1,19 +1,21 @@
-// Test entry point: one QApplication for every test, offscreen.
-#include "platform/dialoghi/DialoghiQt.h"
-#include "platform/ui/Aspetto.h"
-#include "platform/ui/Lingua.h"
+// Test entry point: one QApplication for every test, offscreen, started as
+// the program starts (ui::avviaApplicazione); or one step of a test in a
+// child process (ProcessoFiglio.h).
+#include "ProcessoFiglio.h"
 
-#include <QApplication>
+#include "platform/dialoghi/DialoghiQt.h"
+#include "platform/ui/Applicazione.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ui::impostaAspetto();     // the program's own style and fonts
-    ui::traduciQt();          // Qt's own texts in Italian
-    dlg::impostaDialoghiQt(); // and its boxes, until a test scripts them
+    const auto app = ui::avviaApplicazione(argc, argv);
+    dlg::impostaDialoghiQt(); // the program's boxes, until a test scripts them
+    if (const auto stato = prova::passoRichiesto(argc, argv))
+        return *stato;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

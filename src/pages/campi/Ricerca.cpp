@@ -2,6 +2,7 @@
 
 #include "core/Archivio.h"
 #include "core/Errori.h"
+#include "core/FileDati.h"
 #include "core/Globali.h"
 #include "core/RecordScheda.h"
 #include "core/formati/Testi.h"
@@ -59,19 +60,19 @@ Riferimento comune(std::unique_ptr<ado::Recordset> &lista, const char *provincia
                    QString &vecchio, QString &chiave, std::int16_t &trovato)
 {
     return {.lista = &lista,
-            .chiave = "descrizione",
-            .dipendenti = {{provincia, "id_provincia"}, {cap, "cap"}},
+            .chiave = ComuneDescrizione,
+            .dipendenti = {{provincia, ComuneProvincia}, {cap, ComuneCap}},
             .vecchio = &vecchio,
             .chiaveTrovata = &chiave,
             .trovato = &trovato,
-            .dettaglio = "id_provincia"};
+            .dettaglio = ComuneProvincia};
 }
 
 Riferimento codiceAteco(const char *descrizione, QString &vecchio)
 {
     return {.lista = &RsAteco,
-            .chiave = "codice_istat",
-            .dipendenti = {{descrizione, "descrizione"}},
+            .chiave = AtecoCodice,
+            .dipendenti = {{descrizione, AtecoDescrizione}},
             .vecchio = &vecchio,
             .chiaveTrovata = &ChiaveIstat,
             .trovato = &IstatTrovato};

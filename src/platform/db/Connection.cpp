@@ -106,6 +106,26 @@ void Connection::Close()
     readFailure_.reset();
 }
 
+QStringList Connection::columnNames(const QString &table)
+{
+    sqlite3 *db = handle();
+    QString quoted = table;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    const QByteArray sql = QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (const int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr); rc != SQLITE_OK)
+        throw readError(rc);
+    QStringList names;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw readError(rc);
+    readSucceeded();
+    return names;
+}
+
 ChangeMark Connection::changeMark()
 {
     sqlite3 *db = handle();

@@ -6,6 +6,7 @@
 #include "platform/db/SqliteError.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -47,6 +48,10 @@ public:
 
     sqlite3 *handle() const; // throws 3704 when closed
     QString dataSource() const { return property(QStringLiteral("Data Source")); }
+
+    // The names of a table's columns, in the file's order (one pragma);
+    // empty when the file has no table of that name. A failed read throws.
+    QStringList columnNames(const QString &table);
 
     // The file's mark now (one pragma, kept prepared).
     ChangeMark changeMark();

@@ -1,9 +1,11 @@
 #include "platform/db/SqliteError.h"
+#include "platform/disco/MotivoErrore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -124,6 +126,12 @@ EngineFailure engineFailure(sqlite3 *db, int rc, Access access, const QString &f
     case SQLITE_FULL:
         return {err::DiskFull, QStringLiteral("il disco è pieno"), false};
     case SQLITE_IOERR:
+        // A file-size limit (ulimit -f) stops a write of the file or of its journal.
+        if (writing && db && sqlite3_system_errno(db) == EFBIG) {
+            QString motivo = disco::motivoErrore(EFBIG); // said as the disk's causes are
+            motivo[0] = motivo[0].toLower();
+            return {err::WriteFailed, motivo, false};
+        }
         return writing ? EngineFailure{err::WriteFailed,
                                        QStringLiteral("errore di scrittura sul disco"), false}
                        : EngineFailure{err::ReadFailed,

@@ -23,6 +23,7 @@ constexpr Motivo Motivi[] = {
     {EROFS, "Il disco è di sola lettura (protetto dalla scrittura)"},
     {ENOSPC, "Il disco è pieno"},
     {EDQUOT, "Il disco è pieno"},
+    {EFBIG, "Il file supera la dimensione massima consentita"}, // a file-size limit (ulimit -f)
     {EIO, "Errore di lettura o di scrittura sul disco"},
 };
 

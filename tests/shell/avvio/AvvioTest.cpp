@@ -2,16 +2,21 @@
 
 #include "Guasti.h"
 #include "Interazione.h"
+#include "ProcessoFiglio.h"
 
 #include "core/Archivio.h"
 #include "core/FileDati.h"
 #include "core/Globali.h"
 #include "pages/PaginaScheda.h"
+#include "platform/disco/BloccoCartella.h"
 #include "platform/ui/Twips.h"
 #include "shell/MostraPagina.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -85,7 +90,7 @@ TEST(Avvio, AMissingOrBrokenFileEndsTheProgramNamingIt)
          [](CartellaProva &c) {
              c.esegui(FileIdentifica, PasswordIdentifica, QStringLiteral("DROP TABLE comune"));
          },
-         FileIdentifica, err::SqlFailed},
+         FileIdentifica, err::NoSuchTable},
         {"damaged main file",
          [](CartellaProva &c) {
              c.aggiungiSchede(3);
@@ -181,4 +186,237 @@ TEST(Avvio, ADamagedMainFileIsReportedAtEveryStartAndNeverWritten)
         EXPECT_TRUE(prova::byteDi(file) == guasto) << "the damaged file was written";
         EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
     }
+}
+
+// --- The tables of the three files ---------------------------------------------
+
+namespace {
+
+// A table of a file made again without some of its columns (the rest as
+// they were, in their order, with their rows).
+void togli(const CartellaProva &cartella, const QString &file, const QString &password,
+           const QString &tabella, const QStringList &colonne)
+{
+    QStringList restano = connetti(cartella.percorso(file), password)->columnNames(tabella);
+    for (const QString &c : colonne)
+        ASSERT_TRUE(restano.removeOne(c)) << c.toStdString();
+    cartella.esegui(file, password,
+                    QStringLiteral("ALTER TABLE %1 RENAME TO vecchia;"
+                                   "CREATE TABLE %1 AS SELECT %2 FROM vecchia;"
+                                   "DROP TABLE vecchia;")
+                        .arg(tabella, restano.join(u',')));
+}
+
+} // namespace
+
+TEST(Avvio, AFileWithoutAColumnTheProgramUsesIsToldAtStartUpAndLeftAsItWas)
+{
+    namespace err = ado::err;
+    const struct
+    {
+        const char *nome;
+        QString file, password, tabella;
+        QStringList colonne; // taken out; none: the table goes
+        long numero;
+        QString descrizione; // after the file's path
+    } casi[] = {
+        {"the main file without one column",
+         FileVarnex,
+         PasswordVarnex,
+         QStringLiteral("Dati"),
+         {QStringLiteral("cap_sede")},
+         err::ItemNotFound,
+         QStringLiteral("' la tabella Dati non ha la colonna: cap_sede.")},
+        {"the main file without several",
+         FileVarnex,
+         PasswordVarnex,
+         QStringLiteral("Dati"),
+         {QStringLiteral("cognome"), QStringLiteral("cap_sede"), QStringLiteral("a25")},
+         err::ItemNotFound,
+         QStringLiteral("' la tabella Dati non ha le colonne: cognome, cap_sede, a25.")},
+        {"the export file without one column",
+         FileEsporta,
+         PasswordEsporta,
+         QStringLiteral("Dati"),
+         {QStringLiteral("via_sede")},
+         err::ItemNotFound,
+         QStringLiteral("' la tabella Dati non ha la colonna: via_sede.")},
+        {"the export file without several",
+         FileEsporta,
+         PasswordEsporta,
+         QStringLiteral("Dati"),
+         {QStringLiteral("nome"), QStringLiteral("data_costituzione")},
+         err::ItemNotFound,
+         QStringLiteral("' la tabella Dati non ha le colonne: nome, data_costituzione.")},
+        {"the municipalities without their postcode",
+         FileIdentifica,
+         PasswordIdentifica,
+         QStringLiteral("comune"),
+         {QStringLiteral("cap")},
+         err::ItemNotFound,
+         QStringLiteral("' la tabella comune non ha la colonna: cap.")},
+        {"the municipalities without province and postcode",
+         FileIdentifica,
+         PasswordIdentifica,
+         QStringLiteral("comune"),
+         {QStringLiteral("id_provincia"), QStringLiteral("cap")},
+         err::ItemNotFound,
+         QStringLiteral("' la tabella comune non ha le colonne: id_provincia, cap.")},
+        {"the activity codes without their description",
+         FileIdentifica,
+         PasswordIdentifica,
+         QStringLiteral("ateco_2002"),
+         {QStringLiteral("descrizione")},
+         err::ItemNotFound,
+         QStringLiteral("' la tabella ateco_2002 non ha la colonna: descrizione.")},
+        {"no table of activity codes",
+         FileIdentifica,
+         PasswordIdentifica,
+         QStringLiteral("ateco_2002"),
+         {},
+         err::NoSuchTable,
+         QStringLiteral("' manca la tabella ateco_2002.")},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ProgrammaProva p;
+        p.cartella.aggiungiSchede(2);
+        if (caso.colonne.isEmpty())
+            p.cartella.esegui(caso.file, caso.password,
+                              QStringLiteral("DROP TABLE %1").arg(caso.tabella));
+        else
+            togli(p.cartella, caso.file, caso.password, caso.tabella, caso.colonne);
+        QList<QByteArray> prima;
+        for (const QString &f : {FileVarnex, FileIdentifica, FileEsporta})
+            prima << prova::byteDi(p.cartella.percorso(f));
+
+        EXPECT_FALSE(p.avvia());
+        EXPECT_EQ(p.uscita, std::optional<int>(1));
+        ASSERT_EQ(p.dialoghi.mostrati.size(), 1);
+        EXPECT_EQ(p.dialoghi.mostrati.front().prompt.toStdString(),
+                  QStringLiteral("Errore di run-time '%1':\n\nNel file '%2")
+                      .arg(caso.numero)
+                      .arg(p.cartella.percorso(caso.file))
+                      .append(caso.descrizione)
+                      .toStdString());
+        EXPECT_EQ(p.dialoghi.mostrati.front().stile & dlg::vbCritical, dlg::vbCritical);
+        QList<QByteArray> dopo;
+        for (const QString &f : {FileVarnex, FileIdentifica, FileEsporta})
+            dopo << prova::byteDi(p.cartella.percorso(f));
+        EXPECT_TRUE(dopo == prima) << "a file was changed";
+    }
+}
+
+TEST(Avvio, AColumnTheProgramDoesNotKnowIsNoFault)
+{
+    ProgrammaProva p;
+    p.cartella.aggiungiSchede(2);
+    p.cartella.esegui(FileVarnex, PasswordVarnex,
+                      QStringLiteral("ALTER TABLE Dati ADD COLUMN nota_in_piu TEXT"));
+    p.cartella.esegui(FileEsporta, PasswordEsporta,
+                      QStringLiteral("ALTER TABLE Dati ADD COLUMN nota_in_piu TEXT"));
+    p.cartella.esegui(FileIdentifica, PasswordIdentifica,
+                      QStringLiteral("ALTER TABLE comune ADD COLUMN regione TEXT;"
+                                     "ALTER TABLE ateco_2002 ADD COLUMN sezione TEXT"));
+    ASSERT_TRUE(p.avvia());
+    EXPECT_EQ(p.uscita, std::nullopt);
+    EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
+    EXPECT_EQ(IdRecord.integer(), 2);
+}
+
+// --- One copy per program folder ------------------------------------------------
+
+namespace {
+
+// A copy of the program on the folder of the arguments, in a process of its own.
+int avviaCopia(const QStringList &argomenti)
+{
+    return prova::copiaDelProgramma(argomenti);
+}
+const bool copiaRegistrata = prova::registraPasso("avviaCopia", avviaCopia);
+
+// The same, which stays open once started until it is killed.
+int avviaCopiaEResta(const QStringList &argomenti)
+{
+    ProgrammaProva copia(argomenti.value(0));
+    if (!copia.avvia())
+        return 99;
+    prova::scriviAlPadre(QStringLiteral("avviata"));
+    for (;;)
+        QTest::qWait(1000);
+}
+const bool copiaCheRestaRegistrata = prova::registraPasso("avviaCopiaEResta", avviaCopiaEResta);
+
+QList<QByteArray> contenuti(const QString &cartella)
+{
+    QList<QByteArray> c;
+    for (const QString &f : {FileVarnex, FileIdentifica, FileEsporta})
+        c << prova::byteDi(scheda::percorsoProgramma(cartella, f));
+    return c;
+}
+
+} // namespace
+
+class UnaCopia : public prova::ConProgramma
+{};
+
+TEST_F(UnaCopia, ASecondCopyOnTheFolderIsToldEndsAndTouchesNothingWhileTheFirstSaves)
+{
+    avvia(1);
+    apriPagina(2);
+    const auto prima = contenuti(p.cartella.cartella());
+
+    prova::Figlio seconda;
+    seconda.avvia(QStringLiteral("avviaCopia"), {p.cartella.cartella()});
+    ASSERT_TRUE(seconda.attendi());
+    ASSERT_TRUE(seconda.finitoNormalmente()) << seconda.errori.toStdString();
+    EXPECT_EQ(seconda.stato(), 1);
+    EXPECT_EQ(QString::fromUtf8(seconda.uscita).trimmed().toStdString(),
+              QStringLiteral("Errore di run-time '3045':  Il programma è già aperto sui file della "
+                             "cartella '%1'. Chiudere l'altra copia del programma prima di "
+                             "avviarlo di nuovo.")
+                  .arg(p.cartella.cartella())
+                  .toStdString());
+    EXPECT_TRUE(contenuti(p.cartella.cartella()) == prima) << "the second copy changed a file";
+
+    // The first copy goes on: its next save lands.
+    modifica(QStringLiteral("via_sede"), QStringLiteral("VIA UNO"));
+    prova::clic(p.finestra().CMDSalva);
+    EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
+    EXPECT_EQ(p.valoreSalvato(1, QStringLiteral("via_sede")).toText(), QStringLiteral("VIA UNO"));
+}
+
+TEST(Avvio, TheFolderOfACopyKilledIsTakenByTheNextStart)
+{
+    CartellaProva cartella;
+    cartella.aggiungiSchede(1);
+    prova::Figlio prima;
+    prima.avvia(QStringLiteral("avviaCopiaEResta"), {cartella.cartella()});
+    ASSERT_TRUE(prima.aspettaRiga("avviata")) << prima.errori.toStdString();
+    {
+        ProgrammaProva mentre(cartella.cartella()); // refused while the first runs
+        EXPECT_FALSE(mentre.avvia());
+        EXPECT_EQ(mentre.uscita, std::optional<int>(1));
+    }
+    prima.uccidi();
+    ASSERT_FALSE(prima.finitoNormalmente());
+
+    ProgrammaProva dopo(cartella.cartella());
+    ASSERT_TRUE(dopo.avvia());
+    EXPECT_TRUE(dopo.dialoghi.mostrati.isEmpty());
+    EXPECT_EQ(IdRecord.integer(), 1);
+}
+
+TEST(Avvio, WhereTheFolderLetsNoLockBeMadeTheProgramStartsAsBefore)
+{
+    // A link under the lock's name is not followed: nothing is made where it points.
+    ProgrammaProva p;
+    p.cartella.aggiungiSchede(1);
+    QTemporaryDir altrove;
+    const QString bersaglio = QDir(altrove.path()).filePath(QStringLiteral("bersaglio"));
+    ASSERT_TRUE(
+        QFile::link(bersaglio, p.cartella.percorso(QLatin1String(disco::NomeBloccoCartella))));
+    ASSERT_TRUE(p.avvia());
+    EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(bersaglio));
 }

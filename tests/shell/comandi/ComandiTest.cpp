@@ -3,6 +3,7 @@
 
 #include "Guasti.h"
 #include "Interazione.h"
+#include "ProcessoFiglio.h"
 
 #include "core/Archivio.h"
 #include "core/FileDati.h"
@@ -741,4 +742,46 @@ TEST(ComandiFileGuasto, AMoveToASheetThatCannotBeReadKeepsTheSheetShownBefore)
         EXPECT_EQ(q.dialoghi.mostrati.size(), mostrati) << "a move said something";
         EXPECT_FALSE(q.uscita.has_value());
     }
+}
+
+// --- A file-size limit -------------------------------------------------------------
+
+namespace {
+
+// A copy of the program on the folder of the arguments that saves an edit
+// of page 2; the flag after the save goes to the parent before the boxes.
+int salvaPagina2(const QStringList &argomenti)
+{
+    return prova::copiaDelProgramma(argomenti, [](ProgrammaProva &copia) {
+        if (!copia.attiva() || !copia.apriPagina(2))
+            return;
+        prova::imposta(QStringLiteral("via_sede"), QStringLiteral("VIA DEL LIMITE"));
+        PaginaModificata = 1;
+        clic(copia.finestra().CMDSalva);
+        prova::scriviAlPadre(QStringLiteral("PaginaModificata %1").arg(PaginaModificata));
+    });
+}
+const bool salvaRegistrato = prova::registraPasso("salvaPagina2", salvaPagina2);
+
+} // namespace
+
+TEST(LimiteFile, ASaveBeyondTheFileSizeLimitIsRolledBackAndToldWithItsReason)
+{
+    CartellaProva cartella;
+    cartella.aggiungiSchede(1);
+    const QString file = cartella.percorso(FileVarnex);
+    const QByteArray prima = prova::byteDi(file);
+
+    prova::Figlio copia; // every file it writes stops at its first page
+    copia.avvia(QStringLiteral("salvaPagina2"), {cartella.cartella()}, 1024);
+    ASSERT_TRUE(copia.attendi());
+    ASSERT_TRUE(copia.finitoNormalmente()) << "ended by a signal: " << copia.errori.toStdString();
+    EXPECT_EQ(copia.stato(), 0) << copia.errori.toStdString();
+    EXPECT_EQ(QString::fromUtf8(copia.uscita).toStdString(),
+              QStringLiteral("PaginaModificata 1\nErrore di run-time '3004':  Impossibile scrivere "
+                             "nel file '%1': il file supera la dimensione massima consentita.\n")
+                  .arg(file)
+                  .toStdString());
+    EXPECT_TRUE(prova::byteDi(file) == prima) << "the save was not rolled back";
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
 }
