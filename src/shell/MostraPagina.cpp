@@ -9,6 +9,7 @@
 #include "pages/Pagine.h"
 #include "platform/db/Error.h"
 #include "platform/dialoghi/Dialoghi.h"
+#include "platform/ui/SelezioneAlClic.h"
 #include "platform/ui/Twips.h"
 
 #include <QMdiArea>
@@ -70,10 +71,10 @@ void piazzaFinestra(QMdiSubWindow *sub)
     sub->raise();
     if (areaPagine)
         areaPagine->setActiveSubWindow(sub);
-    // A page form takes the focus on the first control of its focus order.
+    // A page form takes the focus on the first control of its focus order,
+    // whose first click then keeps the selection its focus-in made.
     if (auto *pagina = qobject_cast<PaginaScheda *>(sub->widget()))
-        if (QWidget *primo = pagina->primoControllo())
-            primo->setFocus(Qt::TabFocusReason);
+        ui::daiFuocoDalProgramma(pagina->primoControllo());
 }
 
 void chiudi(QPointer<QMdiSubWindow> &sub)

@@ -14,6 +14,7 @@
 #include "pages/campi/Tabella.h"
 #include "platform/dialoghi/DialoghiScriptati.h"
 #include "platform/maschera/MaskEdBox.h"
+#include "platform/ui/SelezioneAlClic.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -37,8 +39,8 @@ using prova::alPosto;
 using prova::digita;
 using prova::fuoco;
 using prova::imposta;
-using prova::inScheda;
 using prova::tab;
+using prova::inScheda;
 
 namespace {
 
@@ -173,6 +175,29 @@ protected:
     }
     // Entering a box that has the focus already goes through the button first.
     void entra(QWidget *box) { prova::entra(box, pulsante); }
+    // The box shows `memorizzato`, its column's value, the flag cleared; the
+    // focus waits in another box, or in the box itself by Tab (`dentro`).
+    QLineEdit *pronta(const char *nome, const char *colonna, const Variant &memorizzato,
+                      bool dentro = false)
+    {
+        imposta(colonna, memorizzato);
+        mostraTutto();
+        PaginaModificata = 0;
+        QLineEdit *box = w(nome);
+        entra(box == w("TXTCognome") ? w("TXTA2") : w("TXTCognome"));
+        if (dentro)
+            entra(box);
+        return box;
+    }
+    // Keys typed into the focused box, left by Tab: its column holds
+    // `atteso`, and the page is marked.
+    void digitaEdEsci(const char *tasti, const char *colonna, const Variant &atteso)
+    {
+        digita(QString::fromLatin1(tasti));
+        tab();
+        EXPECT_EQ(inScheda(colonna), atteso);
+        EXPECT_EQ(PaginaModificata, 1);
+    }
     void scrivi(QWidget *box, const QString &testo) { prova::scrivi(box, testo, pulsante); }
 
     // Keys typed into a number box and left by Tab: what it stores and shows.
@@ -882,12 +907,8 @@ TEST_F(Famiglie, AClickThatGivesABoxTheFocusKeepsItsSelectionSoTypingReplacesThe
     for (const bool trema : {false, true}) {
         for (const Cliccato &c : Cliccati) {
             SCOPED_TRACE(testing::Message() << c.box << (trema ? ", shaken" : ""));
-            imposta(c.colonna, c.memorizzato);
-            mostraTutto();
-            PaginaModificata = 0;
-            QLineEdit *box = w(c.box);
             // From another box, which commits as the click takes the focus.
-            entra(box == w("TXTCognome") ? w("TXTA2") : w("TXTCognome"));
+            QLineEdit *box = pronta(c.box, c.colonna, c.memorizzato);
             // The caret would fall after the first character, inside the
             // value whichever side the box aligns it.
             const QPoint dove = alPosto(box, 1);
@@ -994,9 +1015,10 @@ TEST_F(Famiglie, OnlyTheLeftPressOfTheClickThatGaveTheFocusIsHeldBack)
 }
 
 // A double click into a box, from another box or inside the box that has
-// the focus: a number or a year is one word, sign and decimals included, so
-// typing replaces the value; a text and a date select the word they fall on.
-TEST_F(Famiglie, ADoubleClickSelectsAWholeNumberOrYearAndAWordOfATextOrDate)
+// the focus: a number, a year or a date is one word, sign and decimals
+// included, so typing replaces the value; a text selects the word it falls
+// on.
+TEST_F(Famiglie, ADoubleClickSelectsAWholeNumberYearOrDateAndAWordOfAText)
 {
     const struct
     {
@@ -1017,30 +1039,23 @@ TEST_F(Famiglie, ADoubleClickSelectsAWholeNumberOrYearAndAWordOfATextOrDate)
         {"TXTSpeA1", "spea1", Variant(14500.5), 2, "14500,5", "14800", Variant(14800.0)},
         {"TXTPercPromo", "percpromo", Variant(17.5), 3, "17,5", "20", Variant(20.0)},
         {"TXTA2", "a2", Variant(-300.0), 1, "-300", "7", Variant(7.0)},
-        // The day and its stroke, which the mask then types over in place.
-        {"TXTNato", "nato", Variant(QDate(2004, 3, 5)), 1, "05/", "17", Variant(QDate(2004, 3, 17))},
+        // The day, the month and the year: a whole date typed fills the mask.
+        {"TXTNato", "nato", Variant(QDate(1995, 11, 2)), 1, "02/11/1995", "05121996",
+         Variant(QDate(1996, 12, 5))},
+        {"TXTNato", "nato", Variant(QDate(1995, 11, 2)), 4, "02/11/1995", "05121996",
+         Variant(QDate(1996, 12, 5))},
+        {"TXTNato", "nato", Variant(QDate(1968, 3, 15)), 8, "15/03/1968", "15031969",
+         Variant(QDate(1969, 3, 15))},
     };
     for (const bool dentro : {false, true}) {
         for (const auto &c : casi) {
-            SCOPED_TRACE(testing::Message() << c.box << " " << c.tasti
+            SCOPED_TRACE(testing::Message() << c.box << " " << c.tasti << " at " << c.dove
                                             << (dentro ? ", from inside" : ", from another box"));
-            imposta(c.colonna, c.memorizzato);
-            mostraTutto();
-            PaginaModificata = 0;
-            QLineEdit *box = w(c.box);
-            entra(box == w("TXTCognome") ? w("TXTA2") : w("TXTCognome"));
-            if (dentro)
-                entra(box);
-            const QPoint punto = alPosto(box, c.dove);
-            QTest::mouseClick(box, Qt::LeftButton, {}, punto);
+            QLineEdit *box = pronta(c.box, c.colonna, c.memorizzato, dentro);
+            prova::doppioClic(box, alPosto(box, c.dove));
             ASSERT_EQ(fuoco(), box);
-            QTest::mouseDClick(box, Qt::LeftButton, {}, punto);
-            QTest::mouseRelease(box, Qt::LeftButton, {}, punto);
             EXPECT_EQ(box->selectedText(), QString::fromLatin1(c.selezionato));
-            digita(QString::fromLatin1(c.tasti));
-            tab();
-            EXPECT_EQ(inScheda(c.colonna), c.atteso);
-            EXPECT_EQ(PaginaModificata, 1);
+            digitaEdEsci(c.tasti, c.colonna, c.atteso);
         }
     }
 
@@ -1059,57 +1074,172 @@ TEST_F(Famiglie, ADoubleClickSelectsAWholeNumberOrYearAndAWordOfATextOrDate)
     EXPECT_EQ(dialoghi.beep, 0);
 }
 
-// A press that gives a box the focus and drags past the drag distance
-// selects what it dragged over, as in a box that has the focus.
-TEST_F(Famiglie, ADragFromTheClickThatGivesTheFocusSelectsWhatItDraggedOver)
+// A triple click, from another box or inside the box that has the focus,
+// selects the whole text in a box of every family, so typing replaces it.
+TEST_F(Famiglie, ATripleClickSelectsTheWholeTextInEveryBox)
 {
-    const std::pair<const char *, Variant> casi[] = {
-        {"cognome", Variant("ROSSI")},
-        {"email_ref", Variant("rossi")},
-        {"eser_ultimo", Variant("2003")},
-        {"fatt_ultimo", Variant(25000.0)},
-        {"dipa1", Variant(12.5)},
-        {"spea1", Variant(18500.25)},
-        {"percpromo", Variant(17.5)},
-        {"a2", Variant(100.0)},
-        {"nato", Variant(QDate(2004, 3, 5))},
+    const struct
+    {
+        const char *box;
+        const char *colonna;
+        Variant memorizzato;
+        const char *tasti;
+        Variant atteso;
+    } casi[] = {
+        {"TXTCognome", "cognome", Variant("ROSSI MARIO"), "bianchi", Variant("BIANCHI")},
+        {"TXTEmailRef", "email_ref", Variant("info@coop.it"), "posta@coop.it",
+         Variant("posta@coop.it")},
+        {"TXTEserUltimo", "eser_ultimo", Variant("2003"), "2004", Variant("2004")},
+        {"TXTFattUlt", "fatt_ultimo", Variant(25823.0), "30000", Variant(30000.0)},
+        {"TXTDipA1", "dipa1", Variant(24.8), "25", Variant(25.0)},
+        {"TXTSpeA1", "spea1", Variant(64300.5), "64000", Variant(64000.0)},
+        {"TXTPercPromo", "percpromo", Variant(12.75), "13", Variant(13.0)},
+        {"TXTA2", "a2", Variant(-149900.0), "149820", Variant(149820.0)},
+        {"TXTNato", "nato", Variant(QDate(1995, 11, 2)), "05121996", Variant(QDate(1996, 12, 5))},
     };
-    for (const auto &[colonna, memorizzato] : casi) {
-        SCOPED_TRACE(colonna);
-        imposta(colonna, memorizzato);
-        mostraTutto();
-        QLineEdit *box = nullptr;
-        for (Campo *c : campi)
-            if (c->colonna() == QLatin1String(colonna))
-                box = qobject_cast<QLineEdit *>(c->controllo());
-        ASSERT_NE(box, nullptr);
-        // From its second character to its end, as the box lays out the
-        // text its focus-in shows.
-        entra(box);
-        const QPoint da = alPosto(box, 1);
-        const QPoint a = alPosto(box, int(box->displayText().size()));
-        ASSERT_GE((a - da).manhattanLength(), QApplication::startDragDistance());
-        entra(box == w("TXTCognome") ? w("TXTA2") : w("TXTCognome"));
+    for (const bool dentro : {false, true}) {
+        for (const auto &c : casi) {
+            SCOPED_TRACE(testing::Message()
+                         << c.box << (dentro ? ", from inside" : ", from another box"));
+            QLineEdit *box = pronta(c.box, c.colonna, c.memorizzato, dentro);
+            // On the second place of the text the box shows with the focus.
+            const QPoint punto = alPosto(box, 1);
+            prova::doppioClic(box, punto);
+            ASSERT_EQ(fuoco(), box);
+            QTest::mousePress(box, Qt::LeftButton, {}, punto);
+            EXPECT_EQ(box->selectedText(), box->displayText());
+            // A hand that shakes before the release keeps it all selected.
+            QTest::mouseMove(box, punto + QPoint(QApplication::startDragDistance() + 5, 0));
+            QTest::mouseRelease(box, Qt::LeftButton, {},
+                                punto + QPoint(QApplication::startDragDistance() + 5, 0));
+            EXPECT_EQ(box->selectedText(), box->displayText());
+            digitaEdEsci(c.tasti, c.colonna, c.atteso);
+        }
+    }
+
+    // A click long after a double click is a click: the caret goes where it fell.
+    imposta("fatt_ultimo", Variant(25823.0));
+    mostraTutto();
+    QLineEdit *fatt = w("TXTFattUlt");
+    entra(fatt);
+    QTest::mouseDClick(fatt, Qt::LeftButton, {}, alPosto(fatt, 1));
+    QTest::mouseRelease(fatt, Qt::LeftButton, {}, alPosto(fatt, 1));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(fatt, Qt::LeftButton, {}, alPosto(fatt, 1));
+    EXPECT_FALSE(fatt->hasSelectedText());
+    EXPECT_EQ(fatt->cursorPosition(), 1);
+    EXPECT_EQ(dialoghi.beep, 0);
+}
+
+// A press that gives a box the focus and drags past the drag distance
+// selects the characters dragged over as the box showed them at the press,
+// in the text it shows once entered: each digit its digit, the grouping
+// full stops skipped, the decimals the entered text drops up to its end, the
+// "," of ",12" with the "0" of "0,12"; where the two texts do not
+// correspond, the whole text. Typed over, the rest of the value stays.
+TEST_F(Famiglie, ADragFromOutsideSelectsWhatWasDraggedOverAsTheBoxShowedIt)
+{
+    const struct
+    {
+        const char *box;
+        const char *colonna;
+        Variant memorizzato;
+        const char *mostrato; // without the focus
+        int da, a;            // the places of the drag in it
+        const char *selezionato;
+        const char *tasti;
+        Variant atteso;
+    } casi[] = {
+        // Grouped whole euros.
+        {"TXTFattUlt", "fatt_ultimo", Variant(1348251.0), "1.348.251", 2, 9, "348251", "350450",
+         Variant(1350450.0)},
+        {"TXTFattUlt", "fatt_ultimo", Variant(1348251.0), "1.348.251", 0, 5, "1348", "2",
+         Variant(2251.0)},
+        // Two decimals, the second a zero the entered text drops.
+        {"TXTSpeA1", "spea1", Variant(1250.4), "1.250,40", 6, 8, "4", "60", Variant(1250.6)},
+        {"TXTSpeA1", "spea1", Variant(1250.4), "1.250,40", 5, 8, ",4", ",6", Variant(1250.6)},
+        {"TXTSpeA1", "spea1", Variant(1250.4), "1.250,40", 8, 5, ",4", ",7", Variant(1250.7)},
+        {"TXTSpeA1", "spea1", Variant(18500.0), "18.500,00", 0, 6, "18500", "9", Variant(9.0)},
+        // Tenths.
+        {"TXTDipA1", "dipa1", Variant(24.8), "24,8", 0, 2, "24", "25", Variant(25.8)},
+        {"TXTDipA1", "dipa1", Variant(1234.0), "1.234,0", 2, 7, "234", "567", Variant(1567.0)},
+        // A percentage, and one whose third decimal the box does not show.
+        {"TXTPercPromo", "percpromo", Variant(12.75), "12,75", 3, 5, "75", "5", Variant(12.5)},
+        {"TXTPercPromo", "percpromo", Variant(12.755), "12,76", 3, 5, "12,755", "13", Variant(13.0)},
+        // A negative, in a grid box with a total.
+        {"TXTA2", "a2", Variant(-1500.0), "-1.500", 1, 6, "1500", "2700", Variant(-2700.0)},
+        // Below 1.
+        {"TXTSpeA1", "spea1", Variant(0.12), ",12", 0, 3, "0,12", "5", Variant(5.0)},
+        {"TXTSpeA1", "spea1", Variant(0.12), ",12", 1, 3, "12", "34", Variant(0.34)},
+        // Texts that keep their shape.
+        {"TXTEserUltimo", "eser_ultimo", Variant("2003"), "2003", 2, 4, "03", "04", Variant("2004")},
+        {"TXTCognome", "cognome", Variant("ROSSI MARIO"), "ROSSI MARIO", 6, 11, "MARIO", "bianchi",
+         Variant("ROSSI BIANCHI")},
+        {"TXTNato", "nato", Variant(QDate(2004, 3, 5)), "05/03/2004", 0, 6, "05/03/", "1711",
+         Variant(QDate(2004, 11, 17))},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.mostrato << " [" << c.da << ", " << c.a << ")");
+        QLineEdit *box = pronta(c.box, c.colonna, c.memorizzato);
+        ASSERT_EQ(box->displayText(), QString::fromLatin1(c.mostrato));
+        const QPoint da = alPosto(box, c.da);
+        const QPoint a = alPosto(box, c.a);
+        ASSERT_GE(std::abs(a.x() - da.x()), QApplication::startDragDistance());
         QTest::mousePress(box, Qt::LeftButton, {}, da);
         ASSERT_EQ(fuoco(), box);
         QTest::mouseMove(box, a);
         QTest::mouseRelease(box, Qt::LeftButton, {}, a);
-        EXPECT_EQ(box->selectedText(), box->displayText().mid(1));
-        EXPECT_EQ(box->selectionStart(), 1);
+        EXPECT_EQ(box->selectedText(), QString::fromLatin1(c.selezionato));
+        digitaEdEsci(c.tasti, c.colonna, c.atteso);
+    }
+    EXPECT_EQ(dialoghi.beep, 0);
+}
+
+// The focus the program gives a box (a page opening on it) keeps its
+// selection at the first click, as the click that gives the focus does;
+// the next click places the caret, and so does the first one after a key.
+TEST_F(Famiglie, TheFirstClickIntoABoxTheProgramFocusedKeepsItsSelection)
+{
+    for (const Cliccato &c : Cliccati) {
+        SCOPED_TRACE(c.box);
+        QLineEdit *box = pronta(c.box, c.colonna, c.memorizzato);
+        ui::daiFuocoDalProgramma(box);
+        ASSERT_EQ(fuoco(), box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, alPosto(box, 1));
+        EXPECT_EQ(box->selectedText(), box->displayText());
+        digitaEdEsci(c.tasti, c.colonna, c.atteso);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.mostrato));
+
+        // The second click places the caret.
+        pronta(c.box, c.colonna, c.memorizzato);
+        ui::daiFuocoDalProgramma(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, alPosto(box, 2));
+        QTest::mouseClick(box, Qt::LeftButton, {}, alPosto(box, 1));
+        EXPECT_FALSE(box->hasSelectedText());
+        EXPECT_EQ(box->cursorPosition(), 1);
+        digita(QString::fromLatin1(c.inseriti));
+        tab();
+        EXPECT_EQ(inScheda(c.colonna), c.conInseriti);
     }
 
-    // Typed over, the range dragged over is replaced and the rest stays.
-    imposta("cognome", Variant("ROSSI MARIO"));
+    // A key first (Shift and End select to the end all the same): the click
+    // is one into a box that has the focus.
+    imposta("cognome", Variant("ROSSI"));
     mostraTutto();
     QLineEdit *cognome = w("TXTCognome");
-    entra(w("TXTFattUlt"));
-    QTest::mousePress(cognome, Qt::LeftButton, {}, alPosto(cognome, 6));
-    QTest::mouseMove(cognome, alPosto(cognome, 11));
-    QTest::mouseRelease(cognome, Qt::LeftButton, {}, alPosto(cognome, 11));
-    EXPECT_EQ(cognome->selectedText(), QStringLiteral("MARIO"));
-    digita(QStringLiteral("bianchi"));
-    tab();
-    EXPECT_EQ(inScheda("cognome"), Variant("ROSSI BIANCHI"));
+    entra(w("TXTA2"));
+    ui::daiFuocoDalProgramma(cognome);
+    QTest::keyClick(cognome, Qt::Key_End, Qt::ShiftModifier);
+    QTest::mouseClick(cognome, Qt::LeftButton, {}, alPosto(cognome, 2));
+    EXPECT_FALSE(cognome->hasSelectedText());
+    EXPECT_EQ(cognome->cursorPosition(), 2);
+
+    // A focus that came by Tab is as it was: the click places the caret.
+    entra(w("TXTA2"));
+    entra(cognome);
+    QTest::mouseClick(cognome, Qt::LeftButton, {}, alPosto(cognome, 3));
+    EXPECT_FALSE(cognome->hasSelectedText());
+    EXPECT_EQ(cognome->cursorPosition(), 3);
     EXPECT_EQ(dialoghi.beep, 0);
 }
 

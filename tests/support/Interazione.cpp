@@ -118,6 +118,13 @@ QPoint alPosto(QLineEdit *box, int k)
     return {caret.center().x() + 2, box->height() / 2};
 }
 
+void doppioClic(QWidget *box, QPoint punto)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(box, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, punto);
+}
+
 QPoint aDestraDellaMaschera(maschera::MaskEdBox *box)
 {
     const QPoint p(box->width() - 3, box->height() / 2);

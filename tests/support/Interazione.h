@@ -65,6 +65,9 @@ void clicNellaFinestra(QWidget *w, Qt::MouseButton pulsante, QPoint dove);
 // Caret and selection stay as they were.
 QPoint alPosto(QLineEdit *box, int k);
 QPoint aDestraDellaMaschera(maschera::MaskEdBox *box);
+// A double click at `punto` as a widget gets it: a click, the second press
+// as a double click, its release.
+void doppioClic(QWidget *box, QPoint punto);
 
 // Where a page's form puts a control: its name and its place in twips,
 // inside its frame.

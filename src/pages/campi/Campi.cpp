@@ -10,6 +10,7 @@
 #include "core/RecordScheda.h"
 #include "core/formati/Conferme.h"
 #include "core/formati/Date.h"
+#include "core/formati/Selezioni.h"
 #include "platform/db/Error.h"
 #include "platform/dialoghi/Dialoghi.h"
 #include "platform/maschera/MaskEdBox.h"
@@ -87,6 +88,16 @@ Variante varianteDi(Famiglia f)
     }
 }
 
+// A drag from outside a box over what it showed, carried onto the text its
+// focus-in shows (a number's pattern onto its plain value).
+std::optional<std::pair<int, int>> corrispondenza(const QString &mostrato, const QString &conFuoco,
+                                                  int da, int a)
+{
+    if (const std::optional<Tratto> t = trattoConFuoco(mostrato, conFuoco, {da, a}))
+        return std::pair(t->da, t->a);
+    return std::nullopt;
+}
+
 } // namespace
 
 // --- CasellaCampo ----------------------------------------------------------
@@ -103,7 +114,7 @@ CasellaCampo::CasellaCampo(QLineEdit *box, const QString &colonna, ui::DoppioCli
     box->installEventFilter(this);
     // After the focus tracker, which takes the focus events for itself.
     ui::selezioneSoloConFuoco(box);
-    ui::tieniSelezioneAlClic(box, doppio);
+    ui::tieniSelezioneAlClic(box, doppio, corrispondenza);
 }
 
 CasellaCampo::~CasellaCampo()
@@ -268,7 +279,7 @@ bool CampoNumero::tasto(QKeyEvent *k)
 // --- CampoData ---------------------------------------------------------------
 
 CampoData::CampoData(maschera::MaskEdBox *box, const QString &colonna, QObject *parent)
-    : CasellaCampo(box, colonna, ui::DoppioClic::Parola, parent)
+    : CasellaCampo(box, colonna, ui::DoppioClic::Tutto, parent) // a clerk types a whole date
 {
     box->setMaschera(QStringLiteral("##/##/####"));
     box->setPromptChar(QLatin1Char('_'));

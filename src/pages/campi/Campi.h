@@ -7,8 +7,11 @@
 //
 // Focus: the rules of Fuoco.h (a box commits only when the focus really
 // moves to another widget of the program). A click that gives a box the
-// focus keeps what its focus-in selected, and a double click in a number or
-// year box selects its whole text (platform/ui/SelezioneAlClic.h).
+// focus keeps what its focus-in selected, a double click in a number, year
+// or date box selects its whole text (a text box: a word), a triple click
+// the whole text of any box, and a drag from outside the characters dragged
+// over as the box showed them, carried onto its plain text by
+// core/formati/Selezioni.h (platform/ui/SelezioneAlClic.h).
 //
 // A number box with dependants renews them after every numeric commit, from
 // the in-memory sheet (Ricalcolo.h); a commit whose dependants could not be
