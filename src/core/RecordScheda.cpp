@@ -57,6 +57,7 @@ void Scheda::azzera()
             break;
         }
     }
+    delFile_ = valori_;
 }
 
 const ado::Variant &Scheda::operator[](const QString &colonna) const
@@ -90,7 +91,12 @@ void Scheda::leggi(ado::Recordset &rs, std::span<const Colonna> colonne, QString
             scartate << nome;
         }
     }
+    for (const Colonna &c : colonne) {
+        const int i = indiceValido(QString::fromLatin1(c.nome));
+        letta.delFile_[i] = letta.valori_[i];
+    }
     valori_ = std::move(letta.valori_);
+    delFile_ = std::move(letta.delFile_);
     if (rifiutate)
         *rifiutate << scartate;
 }
@@ -100,6 +106,22 @@ void Scheda::scrivi(ado::Recordset &rs, std::span<const Colonna> colonne) const
     for (const Colonna &c : colonne) {
         const QString nome = QString::fromLatin1(c.nome);
         rs.Fields(nome).setValue((*this)[nome]);
+    }
+}
+
+void Scheda::segnaScritte(std::span<const Colonna> colonne)
+{
+    for (const Colonna &c : colonne) {
+        const int i = indiceValido(QString::fromLatin1(c.nome));
+        delFile_[i] = valori_[i];
+    }
+}
+
+void Scheda::ripristina(std::span<const Colonna> colonne)
+{
+    for (const Colonna &c : colonne) {
+        const int i = indiceValido(QString::fromLatin1(c.nome));
+        valori_[i] = delFile_[i];
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The in-memory sheet: one value per named column of "Dati", each known by
 // its column's name. Pages load their share into it, edit it through their
-// controls and write it back; printing reads it.
+// controls and write it back; printing reads it. Beside each value it keeps
+// the column as the file last gave or took it, so that edits refused can be
+// dropped without reading the file again.
 
 #include "core/ColonneDati.h"
 #include "platform/db/Variant.h"
@@ -34,17 +36,24 @@ public:
     // fails the load; with `rifiutate` it leaves the Null default instead
     // and the column's name is added there. All or nothing: a load that
     // fails (a read refused by a lock, a damaged page) leaves every value
-    // as it was.
+    // as it was. The columns read are the file's from now on (ripristina).
     void leggi(ado::Recordset &rs, std::span<const Colonna> colonne,
                QStringList *rifiutate = nullptr);
     // Writes the given columns into the current row (no Update).
     void scrivi(ado::Recordset &rs, std::span<const Colonna> colonne) const;
+    // The given columns, as they stand, are the file's: their row has been
+    // updated with them.
+    void segnaScritte(std::span<const Colonna> colonne);
+    // The given columns back to what the file last gave or took (leggi,
+    // segnaScritte): the edits made since are dropped.
+    void ripristina(std::span<const Colonna> colonne);
 
     // Back to the start values (every untyped variable empty).
     void azzera();
 
 private:
     std::array<ado::Variant, NumeroColonne> valori_;
+    std::array<ado::Variant, NumeroColonne> delFile_; // as last read or written
 };
 
 // The one in-memory sheet of the program.

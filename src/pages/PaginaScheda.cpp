@@ -172,6 +172,14 @@ void PaginaScheda::Salva()
         c->primaDiSalvare();
     RecordScheda().scrivi(*RsDati, colonne());
     RsDati->Update();
+    RecordScheda().segnaScritte(colonne());
+}
+
+void PaginaScheda::scartaModifiche()
+{
+    RecordScheda().ripristina(colonne());
+    Posiziona();
+    PaginaModificata = 0;
 }
 
 void PaginaScheda::Validare()

@@ -64,6 +64,10 @@ public:
     virtual void Posiziona();
     // The page's columns into the row RsDati stands on, then one Update.
     virtual void Salva();
+    // The page's edits dropped, as a command that leaves the page drops
+    // them: its columns back to the sheet as last read or saved, shown
+    // again, the flag at 0. Nothing is read from the file.
+    void scartaModifiche();
     // Commits the pending edit of the active control, whatever bound
     // control it is, on every page: no typed value is lost to a menu command.
     virtual void Validare();

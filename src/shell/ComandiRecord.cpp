@@ -17,28 +17,36 @@ namespace scheda {
 namespace {
 
 // A record move: the save question, the move of RsDati (which takes the new
-// key into IdRecord and sets Ricarica), then the page shown closed and
-// reopened on the new sheet by the show-page operation its page button runs.
-// When the sheet moved to cannot be read, the sheet left stays the current
-// one and its page is shown again: the failed move is reported and has
-// changed nothing.
+// key into IdRecord and sets Ricarica), then the page shown replaced by the
+// same page on the new sheet and the show-page operation its page button
+// runs. When the sheet moved to cannot be read, the sheet left stays the
+// current one and its page stays shown, nothing read again (every command
+// seeks the row of IdRecord before it uses the cursor): the failed move is
+// reported and has changed nothing but the edits answered No, dropped as
+// the move would have dropped them.
 void sposta(const std::function<void()> &movimento)
 {
-    offriSalvataggio(); // a Yes writes into the sheet being left
+    const int risposta = offriSalvataggio(); // a Yes writes into the sheet being left
     PaginaModificata = 0;
     const ado::Variant lasciata = IdRecord;
-    movimento();
+    const std::int16_t ricarica = Ricarica;
     const int pagina = PaginaCorrente;
-    chiudiPaginaMostrata();
-    if (pagina < 1 || pagina > 6 || !FinestraPrincipale)
-        return;
+    const bool riapre = pagina >= 1 && pagina <= 6 && FinestraPrincipale;
     try {
-        cambiaPagina(pagina);
+        movimento();
+        if (riapre)
+            sostituisciPagina(pagina);
     } catch (...) {
         IdRecord = lasciata;
-        mostraDiNuovo(pagina); // its load puts RsDati back on the sheet left
+        Ricarica = ricarica;
+        scartaSeRifiutate(risposta);
         throw;
     }
+    if (!riapre) {
+        chiudiPaginaMostrata();
+        return;
+    }
+    cambiaPagina(pagina);
 }
 
 // Page 1 of the current sheet, as the new and delete commands open it.
@@ -100,21 +108,33 @@ void MDIForm1::CMDNuovo_Click()
     if (Valore.isEmpty())
         return;
     // The edits of the page shown would be lost with the page: ask first.
-    if (offriSalvataggio() == dlg::vbYes)
+    const int risposta = offriSalvataggio();
+    if (risposta == dlg::vbYes)
         PaginaModificata = 0; // written: nothing is pending any more
     Valore = nomeScheda(Valore);
-    // One insert that carries the name. When it fails nothing has changed:
-    // the page shown stays with its edits, its flag and its yellow button.
-    scriviRiga([] {
-        RsDati->AddNew();
-        RsDati->Fields(QStringLiteral("denominazione")).setValue(Valore);
-        RsDati->Update();
-    });
-    PaginaModificata = 0;
-    coloraPulsantiPagina(1);
-    RsDati->MoveLast();
-    IdRecord = RsDati->Fields(0).Value();
-    apriPagina1();
+    const ado::Variant lasciata = IdRecord;
+    try {
+        // One insert that carries the name. When it fails nothing has
+        // changed: the page shown stays with its yellow button.
+        scriviRiga([] {
+            RsDati->AddNew();
+            RsDati->Fields(QStringLiteral("denominazione")).setValue(Valore);
+            RsDati->Update();
+        });
+        PaginaModificata = 0;
+        coloraPulsantiPagina(1);
+        RsDati->MoveLast();
+        IdRecord = RsDati->Fields(0).Value();
+        // The page shown goes once page 1 of the new sheet has loaded.
+        sostituisciPagina(1);
+    } catch (...) {
+        // The sheet shown stays the current one; its edits answered No go,
+        // as the new sheet would have dropped them.
+        IdRecord = lasciata;
+        coloraPulsantiPagina(PaginaCorrente);
+        scartaSeRifiutate(risposta);
+        throw;
+    }
 }
 
 void MDIForm1::CMDSalva_Click()
@@ -127,10 +147,10 @@ void MDIForm1::CMDRipristina_Click()
 {
     if (PaginaCorrente < 1 || PaginaCorrente > 6)
         return;
+    // The page shown goes once it has loaded again: a load that fails
+    // leaves it shown with its edits and its flag.
+    sostituisciPagina(PaginaCorrente);
     PaginaModificata = 0;
-    const int pagina = PaginaCorrente;
-    chiudiPaginaMostrata();
-    apriForm(pagina);
 }
 
 void MDIForm1::CMDElimina_Click()

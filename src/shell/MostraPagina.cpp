@@ -103,6 +103,32 @@ void soloLaPaginaAperta()
     coloraPulsantiPagina(PaginaCorrente);
 }
 
+// A new page form N, made and loaded (its load event) in the empty place
+// of page N; one that cannot be made or loaded is closed again. False when
+// the load event closed it and opened another itself (page 1's first run),
+// which is then placed already.
+bool caricaNuovoForm(int n)
+{
+    QMdiSubWindow *sub = nuovaFinestra();
+    PaginaScheda *pagina = nullptr;
+    try {
+        pagina = creaPagina(n, sub);
+    } catch (...) {
+        delete sub;
+        throw;
+    }
+    sub->setWidget(pagina);
+    finestre[n] = sub;
+    try {
+        pagina->Form_Load();
+    } catch (...) {
+        if (finestre[n] == sub)
+            chiudi(finestre[n]);
+        throw;
+    }
+    return finestre[n] == sub;
+}
+
 } // namespace
 
 void impostaAreaPagine(QMdiArea *area)
@@ -127,30 +153,39 @@ void apriForm(int n)
     if (n < 1 || n > 6) // finestre[0] is the other window's place, no page's
         throw std::out_of_range("apriForm: nessuna pagina " + std::to_string(n));
     if (!finestre[n]) {
-        QMdiSubWindow *sub = nuovaFinestra();
-        PaginaScheda *pagina = nullptr;
         try {
-            pagina = creaPagina(n, sub);
+            if (!caricaNuovoForm(n))
+                return; // the load event placed the form it reopened
         } catch (...) {
-            delete sub;
-            throw;
-        }
-        sub->setWidget(pagina);
-        finestre[n] = sub;
-        try {
-            pagina->Form_Load();
-        } catch (...) {
-            // A form that could not load its sheet does not stay open.
-            if (finestre[n] == sub)
-                chiudi(finestre[n]);
             soloLaPaginaAperta();
             throw;
         }
-        // The load event may have closed and reopened the form (page 1's first run).
-        if (finestre[n] != sub)
-            return;
     }
     piazzaFinestra(finestre[n]);
+}
+
+void sostituisciPagina(int n)
+{
+    // Page 1's load event clears the flag: back as it was when the load fails.
+    const std::int16_t modificata = PaginaModificata;
+    QPointer<QMdiSubWindow> mostrata = finestre[n];
+    finestre[n] = nullptr;
+    bool alPosto = true;
+    try {
+        alPosto = caricaNuovoForm(n);
+    } catch (...) {
+        chiudi(finestre[n]);
+        finestre[n] = mostrata;
+        PaginaModificata = modificata;
+        throw;
+    }
+    chiudi(mostrata);
+    for (int i = 1; i <= 6; ++i)
+        if (i != n)
+            chiudi(finestre[i]);
+    PaginaCorrente = std::int16_t(n);
+    if (alPosto)
+        piazzaFinestra(finestre[n]);
 }
 
 void chiudiForm(int n)
@@ -203,44 +238,34 @@ int offriSalvataggio()
     return RispostaSalva;
 }
 
-void mostraDiNuovo(int n)
+void scartaSeRifiutate(int risposta)
 {
-    if (n < 1 || n > 6)
+    if (risposta != dlg::vbNo)
         return;
-    PaginaCorrente = std::int16_t(n);
-    coloraPulsantiPagina(n);
-    try {
-        apriForm(n);
-    } catch (...) {
-        // The failure that brought us here is the one reported.
-    }
+    if (PaginaScheda *pagina = formMostrato())
+        pagina->scartaModifiche();
+    PaginaModificata = 0;
 }
 
 void cambiaPagina(int n)
 {
     const int precedente = PaginaCorrente;
     coloraPulsantiPagina(n);
+    int risposta = 0;
     try {
-        offriSalvataggio();
-    } catch (...) {
-        // The save failed: the page shown stays, and so do its buttons.
-        coloraPulsantiPagina(precedente);
-        throw;
-    }
-    PaginaModificata = 0;
-    if (PaginaCorrente != n) {
-        chiudiPaginaMostrata();
-        if (PaginaCorrente == PaginaQuery)
-            chiudiForm(PaginaQuery);
-        PaginaCorrente = std::int16_t(n);
-        try {
-            apriForm(n);
-        } catch (...) {
-            // Page N could not load (none is shown now): back to the page
-            // that was shown.
-            mostraDiNuovo(precedente);
-            throw;
+        risposta = offriSalvataggio();
+        PaginaModificata = 0;
+        if (PaginaCorrente != n) {
+            sostituisciPagina(n);
+            if (precedente == PaginaQuery)
+                chiudiForm(PaginaQuery);
         }
+    } catch (...) {
+        // A save or a load that failed: the page shown stays, and so do its
+        // buttons; the edits answered No go as the page change drops them.
+        coloraPulsantiPagina(precedente);
+        scartaSeRifiutate(risposta);
+        throw;
     }
     if (Ricarica == 1) {
         Ricarica = 0;

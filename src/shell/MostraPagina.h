@@ -26,6 +26,12 @@ PaginaScheda *formMostrato();
 // buttons naming the window still shown, or none (0). Another N than 1..6 is
 // a fault of the caller: std::out_of_range, and nothing opens.
 void apriForm(int n);
+// Page form N loaded afresh on the current sheet, then the page forms shown
+// before closed and N placed and shown as the page shown (PaginaCorrente N).
+// The page shown is closed only once N has loaded: a load that fails (the
+// file locked, a row that cannot be read) leaves it shown as it was, its
+// flag too, and goes on.
+void sostituisciPagina(int n);
 // Unloads page form N (PaginaQuery: the record grid window): its controls are
 // dropped, the in-memory sheet stays.
 void chiudiForm(int n);
@@ -46,17 +52,18 @@ void validareFormMostrato();
 // saved. Returns the answer (0 when nothing was asked).
 int offriSalvataggio();
 
-// After a load that failed: page N (1..6) of the current sheet shown again,
-// its button yellow, if it loads; when it does not, no page is shown. This
-// second failure is not raised: the first one is the one to report.
-void mostraDiNuovo(int n);
+// After a command whose save question was answered No (risposta) has
+// failed: the edits refused go from the page shown as the command would
+// have dropped them, and it shows the sheet as last read or saved, the flag
+// at 0. Any other answer changes nothing.
+void scartaSeRifiutate(int risposta);
 
 // The show-page operation: page N, from the main window's page buttons and
 // the pages' "Pag. Preced." / "Pag. Succes." alike (these run VaiPagina1 to
 // VaiPagina6 of pages/ServiziShell.h, which reach it through
 // ServiziMdi::cambiaPagina as a command of its own). When page N cannot
-// load, the page shown before is loaded again; when that fails too, no page
-// is shown (PaginaCorrente 0, no yellow button) until a page button loads one.
+// load, the page shown stays shown with its yellow button, its edits
+// answered No dropped (scartaSeRifiutate).
 void cambiaPagina(int n);
 
 // The page buttons of the main window: N yellow, the other five button face.

@@ -346,7 +346,6 @@ TEST(Pagina1FileGuasto, APickOfASheetThatCannotBeReadKeepsTheSheetShownBefore)
                   .arg(file));
     // Sheet 3 stays the current one, shown as stored, its entry chosen.
     EXPECT_EQ(IdRecord.integer(), 3);
-    EXPECT_EQ(RsDati->Fields(0).Value().integer(), 3);
     EXPECT_EQ(Form(1), pagina);
     EXPECT_EQ(pagina->windowTitle(), QStringLiteral("Pagina 1 - SCHEDA 3"));
     EXPECT_EQ(figlio(pagina, QStringLiteral("TXTDenom"))->text(), QStringLiteral("SCHEDA 3"));

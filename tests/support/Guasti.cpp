@@ -5,6 +5,7 @@
 #include "core/Archivio.h"
 #include "core/FileDati.h"
 #include "platform/db/Error.h"
+#include "platform/db/SqliteError.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,25 @@ void BloccoFile::rilasciaTra(std::chrono::milliseconds dopo)
         std::this_thread::sleep_for(dopo);
         sqlite3_exec(c_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     });
+}
+
+AtteseContate::AtteseContate(ado::Connection &connessione)
+    : connessione_(connessione)
+{
+    // The engine calls the handler with 0 at the start of each wait.
+    sqlite3_busy_handler(
+        connessione_.handle(),
+        [](void *attese, int volte) {
+            if (volte == 0)
+                ++*static_cast<int *>(attese);
+            return 0;
+        },
+        &attese_);
+}
+
+AtteseContate::~AtteseContate()
+{
+    sqlite3_busy_timeout(connessione_.handle(), ado::BusyTimeoutMs);
 }
 
 namespace {

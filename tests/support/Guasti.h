@@ -75,6 +75,25 @@ private:
     std::thread attesa_;
 };
 
+// The waits of the program's connection to a file that another program
+// holds (BloccoFile), counted: while this lives, a call that meets the lock
+// fails at once instead of after the busy timeout, and each such call counts
+// as one wait the user would have sat through. The timeout is set back at the end.
+class AtteseContate
+{
+public:
+    explicit AtteseContate(ado::Connection &connessione);
+    ~AtteseContate();
+    AtteseContate(const AtteseContate &) = delete;
+    AtteseContate &operator=(const AtteseContate &) = delete;
+
+    int attese() const { return attese_; }
+
+private:
+    ado::Connection &connessione_;
+    int attese_ = 0;
+};
+
 // The disk failing under the database engine's reads of one file, as a bad
 // sector makes them fail: while this lives, the `volta`-th read of the file
 // that the engine makes from now on (every one of them with 0, and every

@@ -362,7 +362,8 @@ void Form1::CMBDenominazione_Click(int indice)
         return;
     // Unsaved edits are offered for saving into the sheet being left first.
     // The flag belongs to the page shown: that is what a Yes saves.
-    if (!eseguiComando([] { serviziShell().offriSalvataggio(); })) {
+    int risposta = 0;
+    if (!eseguiComando([&risposta] { risposta = serviziShell().offriSalvataggio(); })) {
         CMBDenominazione->setCurrentIndex(IndiceProgetto);
         return;
     }
@@ -373,18 +374,16 @@ void Form1::CMBDenominazione_Click(int indice)
         ComboDenominazione();
     } catch (...) {
         // The sheet picked cannot be read: its load left the sheet in memory
-        // as it was, so the sheet shown stays the current one as it stands
-        // on screen, nothing read again; its entry is chosen again and the
-        // cursor put back on its row by the keys (a save finds the row
-        // itself, should that fail too). The first failure is the one told.
+        // as it was, so the sheet shown stays the current one, nothing read
+        // again (a save seeks its row itself), and its entry is chosen
+        // again. Its edits answered No go, as the pick would have dropped
+        // them. The failure is the one told.
         IdRecord = lasciata;
         IndiceProgetto = std::int16_t(posizioneChiave(chiavi_, IdRecord));
         if (IndiceProgetto >= 0)
             CMBDenominazione->setCurrentIndex(IndiceProgetto);
-        try {
-            posizionaSuIdRecord();
-        } catch (...) {
-        }
+        if (risposta == dlg::vbNo)
+            scartaModifiche();
         throw;
     }
 }

@@ -460,17 +460,20 @@ TEST(ComandiSpostamento, AMoveWithEditsWritesIntoTheSheetLeftOnYesOnly)
     }
 }
 
-TEST(ComandiNuovo, AFailedInsertChangesNothingOnThePageShown)
+TEST(ComandiNuovo, AFailedInsertKeepsThePageShownAndDropsOnlyTheEditsAnsweredNo)
 {
     for (const int risposta : {int(dlg::vbYes), int(dlg::vbNo)}) {
         SCOPED_TRACE(risposta);
         ProgrammaProva q;
         ASSERT_TRUE(q.conSchede(2).avvia());
+        ASSERT_TRUE(q.attiva());
         clic(q.finestra().CMDPag[4]);
         PaginaScheda *pagina4 = Form(4);
         ASSERT_NE(pagina4, nullptr);
-        RecordScheda().imposta(QStringLiteral("denominazione_promo"), QStringLiteral("ENTE"));
-        PaginaModificata = 1;
+        QLineEdit *box = pagina4->findChild<QLineEdit *>(QStringLiteral("TXTDenomPromo"));
+        ASSERT_NE(box, nullptr);
+        prova::scrivi(box, QStringLiteral("ente"));
+        ASSERT_EQ(PaginaModificata, 1);
         q.cartella.esegui(FileVarnex, PasswordVarnex,
                           QStringLiteral("CREATE TRIGGER blocca BEFORE INSERT ON Dati BEGIN SELECT "
                                          "RAISE(ABORT, 'bloccato'); END"));
@@ -486,10 +489,12 @@ TEST(ComandiNuovo, AFailedInsertChangesNothingOnThePageShown)
         EXPECT_EQ(Form(4), pagina4);
         EXPECT_EQ(Form(1), nullptr);
         prova::soloPaginaGialla(q.finestra(), 4);
+        // Written on Yes; dropped on No, as the new sheet would have dropped
+        // it: the page shows the sheet as read. Nothing is pending.
         EXPECT_EQ(RecordScheda()[QStringLiteral("denominazione_promo")].toText(),
-                  QStringLiteral("ENTE"));
-        // Written on Yes, so nothing is pending; kept pending on No.
-        EXPECT_EQ(PaginaModificata, risposta == dlg::vbYes ? 0 : 1);
+                  risposta == dlg::vbYes ? QStringLiteral("ENTE") : QString());
+        EXPECT_EQ(box->text(), RecordScheda()[QStringLiteral("denominazione_promo")].toText());
+        EXPECT_EQ(PaginaModificata, 0);
         EXPECT_EQ(q.valoreSalvato(2, QStringLiteral("denominazione_promo")),
                   risposta == dlg::vbYes ? ado::Variant("ENTE") : ado::Variant::null());
     }
@@ -687,13 +692,15 @@ TEST(ComandiFileGuasto, AMoveToASheetThatCannotBeReadKeepsTheSheetShownBefore)
         prova::rovinaPrimaScheda(q.cartella); // sheet 1's row cannot be read
         const QString file = q.cartella.percorso(FileVarnex);
         ASSERT_TRUE(q.avvia()); // on sheet 3
+        ASSERT_TRUE(q.attiva());
         if (c.scheda == 2)
             clic(q.finestra().CMDPrec);
         ASSERT_TRUE(q.apriPagina(c.pagina));
         ASSERT_EQ(IdRecord.integer(), c.scheda);
         if (c.risposta) {
-            prova::imposta(QStringLiteral("via_sede"), QStringLiteral("VIA NUOVA"));
-            PaginaModificata = 1;
+            prova::scrivi(Form(2)->findChild<QLineEdit *>(QStringLiteral("TXTViaSede")),
+                          QStringLiteral("via nuova"));
+            ASSERT_EQ(PaginaModificata, 1);
             q.dialoghi.rispondi(c.risposta);
         }
         const QByteArray prima = prova::byteDi(file);
@@ -707,10 +714,10 @@ TEST(ComandiFileGuasto, AMoveToASheetThatCannotBeReadKeepsTheSheetShownBefore)
                       .arg(file)
                       .toStdString());
         EXPECT_EQ(prova::domandeSalva(q.dialoghi), c.risposta ? 1 : 0);
-        // The sheet shown before, on the page shown before, read again.
+        // The sheet shown before, on the page shown before, as last read or
+        // saved (the cursor is put on its row by the next command that uses it).
         const auto mostrata = [&](int scheda) {
             EXPECT_EQ(IdRecord.integer(), scheda);
-            EXPECT_EQ(RsDati->Fields(0).Value().integer(), scheda);
             EXPECT_EQ(PaginaCorrente, c.pagina);
             ASSERT_NE(Form(c.pagina), nullptr);
             EXPECT_TRUE(Form(c.pagina)->isVisible());
