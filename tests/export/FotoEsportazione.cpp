@@ -56,7 +56,10 @@ int main(int argc, char **argv)
         return 1;
     p.finestra().show();
     p.finestra().activateWindow();
-    QTest::qWaitForWindowExposed(&p.finestra());
+    if (!QTest::qWaitForWindowExposed(&p.finestra())) {
+        std::printf("the window was not shown\n");
+        return 1;
+    }
 
     int salvate = 0;
     // At each box: a picture of the whole screen, then Yes or OK.

@@ -31,15 +31,17 @@ TEST_F(Didascalie, NoPageCutsAFrameTitleOrALabel)
             EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()), g->width() - 12)
                 << "page " << n << ": " << qPrintable(g->title());
         for (const QLabel *l : pagina->findChildren<QLabel *>())
-            if (!l->wordWrap() && !l->text().contains(QLatin1Char('\n')))
+            if (!l->wordWrap() && !l->text().contains(QLatin1Char('\n'))) {
                 EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()),
                           l->contentsRect().width())
                     << "page " << n << ": " << qPrintable(l->text());
+            }
         // The boxes and buttons in a frame keep the page's type, whatever its title needs.
         for (const QGroupBox *g : pagina->findChildren<QGroupBox *>())
             for (const QWidget *w : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (!qobject_cast<const QLabel *>(w))
+                if (!qobject_cast<const QLabel *>(w)) {
                     EXPECT_EQ(w->font().stretch(), pagina->font().stretch())
                         << qPrintable(w->objectName());
+                }
     }
 }

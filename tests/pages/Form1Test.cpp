@@ -798,8 +798,9 @@ TEST_F(Pagina1, LayoutCaptionsLimitsAndFocusOrder)
             EXPECT_EQ(l->font().pixelSize(), 13);
             EXPECT_EQ(l->font().family(), QStringLiteral("Liberation Sans"));
         }
-        if (l->text() == QStringLiteral("ELENCO PROGETTI :"))
+        if (l->text() == QStringLiteral("ELENCO PROGETTI :")) {
             EXPECT_TRUE(l->font().bold());
+        }
     }
 
     const QStringList ordine = {"CMBDenominazione", "TXTCognome",    "TXTNome",

@@ -307,7 +307,7 @@ TEST_F(Pagina2, All66ColumnsGoThroughSalvaAndComeBackAfterARestart)
                 atteso = r16;
             if (n == 20)
                 atteso = r20;
-            const std::string nome = std::string(1, l) + std::to_string(n);
+            const std::string nome = QStringLiteral("%1%2").arg(l).arg(n).toStdString();
             verifiche[QString::fromStdString(nome)] = [this, nome, atteso] {
                 EXPECT_EQ(salvato(1, nome.c_str()).toDouble(), atteso) << nome;
             };
@@ -504,9 +504,10 @@ TEST_F(Pagina2, TheLiabilitiesTotalHoldsExactly32BitsAndOnePastIsWrongInput)
         EXPECT_EQ(p.dialoghi.beep, beep) << c.tasti;
         EXPECT_EQ(box(c.lettera, 25)->text(), QString::fromLatin1(c.totale)) << c.tasti;
         EXPECT_EQ(PaginaModificata, c.accettato ? 1 : 0) << c.tasti;
-        if (!c.accettato) // the stored value back, plain
+        if (!c.accettato) { // the stored value back, plain
             EXPECT_EQ(box(c.lettera, 14)->text(), QString(prima).remove(QLatin1Char('.')))
                 << c.tasti;
+        }
     }
     EXPECT_EQ(inScheda("a14"), Variant(646.0));
     EXPECT_EQ(inScheda("a25"), Variant(std::int64_t(2147483646)));

@@ -277,8 +277,9 @@ TEST_F(Pagina3, AStoredCodeOtherThan1Or2ShowsNoAndMarksThePage)
             ASSERT_NE(scelto, nullptr);
             EXPECT_TRUE(scelto->isChecked());
             EXPECT_EQ(PaginaModificata, c.flag);
-            if (gruppo == QLatin1String("OPTVersa")) // shown last: its Click ran last
+            if (gruppo == QLatin1String("OPTVersa")) { // shown last: its Click ran last
                 EXPECT_EQ(ValoreOpzione, QString::fromLatin1(c.bottone).toInt());
+            }
             Form(3)->Salva();
             EXPECT_EQ(q.valoreSalvato(Variant(1), QLatin1String(colonna)), Variant(c.salvato));
             EXPECT_EQ(inScheda(QLatin1String(colonna)), Variant(c.salvato));

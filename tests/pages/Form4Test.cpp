@@ -120,8 +120,9 @@ TEST_F(Pagina4, LayoutAsTheFormGivesIt)
     for (QLabel *l : f()->findChildren<QLabel *>()) {
         etichette << l->text();
         if (l->text().startsWith(QStringLiteral("B) "))
-            || l->text().startsWith(QStringLiteral("C) ")))
+            || l->text().startsWith(QStringLiteral("C) "))) {
             EXPECT_TRUE(l->font().bold()) << qPrintable(l->text());
+        }
     }
     for (const char *e : {"B) DATI RELATIVI AL SOGGETTO PROMOTORE",
                           "B.1) Denominazione :",
@@ -323,8 +324,9 @@ TEST_F(Pagina4, All28ColumnsGoThroughSalvaAndComeBackAfterARestart)
         EXPECT_EQ(mostrato, QString::fromLatin1(c.mostrato)) << c.box;
     }
     for (const auto &c : calcolati)
-        if (c.box)
+        if (c.box) {
             EXPECT_EQ(campo(c.box)->text(), QString::fromLatin1(c.mostrato)) << c.box;
+        }
     EXPECT_EQ(descrizione("TXTDescIstatPromo"), Panetteria);
     EXPECT_EQ(descrizione("TXTDescIstat"), QStringLiteral("Assistenza sociale non residenziale"));
     EXPECT_EQ(scelto(), 4);

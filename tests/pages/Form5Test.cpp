@@ -384,8 +384,9 @@ TEST_F(Pagina5, LayoutColoursAndFocusOrder)
                 trovata = l;
         ASSERT_NE(trovata, nullptr) << e.testo;
         EXPECT_EQ(trovata->width(), ui::px(e.posto.width)) << e.testo;
-        if (e.posto.height)
+        if (e.posto.height) {
             EXPECT_EQ(trovata->height(), ui::px(e.posto.height)) << e.testo;
+        }
     }
     QStringList cornici;
     for (const QGroupBox *g : f()->findChildren<QGroupBox *>())

@@ -266,9 +266,10 @@ TEST_F(Stampa, TheSheetPrintedIsTheCurrentOneWithNothingOfTheSheetBefore)
     ASSERT_EQ(pagine.size(), 6);
     EXPECT_EQ(testoDi(pagine[0], 1, QStringLiteral("Denom")), QStringLiteral("SCHEDA 2"));
     for (const auto &[colonna, valore] : schedaPiena())
-        if (valore.isText() && valore.text().size() > 4)
+        if (valore.isText() && valore.text().size() > 4) {
             for (const PaginaPdf &pagina : pagine)
                 EXPECT_FALSE(pagina.tutto().contains(valore.text())) << qPrintable(colonna);
+        }
 }
 
 TEST_F(Stampa, ASheetDeletedBehindTheProgramIsReportedAndNotPrinted)
@@ -425,8 +426,9 @@ TEST_F(Stampa, AFolderThatCannotBeUsedIsReportedAndNothingIsCalledPrinted)
         }
     }
     EXPECT_TRUE(fileStampati().isEmpty());
-    if (piena.montato())
+    if (piena.montato()) {
         EXPECT_EQ(QDir(piena.cartella()).entryList({QStringLiteral("*.pdf")}), QStringList());
+    }
     EXPECT_FALSE(QFileInfo::exists(nonUtf8.comeLetto())) << "made under the name as misread";
     EXPECT_FALSE(QFileInfo::exists(stampe.filePath(QStringLiteral("nope")))) << "no parent made";
     EXPECT_EQ(prova::byteDi(blocco.fileName()), QByteArray());

@@ -68,8 +68,9 @@ TEST(PagineStampate, EachLayoutHoldsWhatItsPageShowsWithinTheFrame)
         for (int s = 0; s < 5; ++s) {
             EXPECT_STREQ(r.sezioni[s].nome, nomi[s]);
             EXPECT_EQ(r.sezioni[s].altezza, altezze[s]);
-            if (s != 2 && s != 3)
+            if (s != 2 && s != 3) {
                 EXPECT_TRUE(r.sezioni[s].controlli.empty());
+            }
         }
         // The signature line in the page footer, on pages 1 to 5 only.
         const auto piede = r.sezioni[3].controlli;
@@ -95,11 +96,13 @@ TEST(PagineStampate, EachLayoutHoldsWhatItsPageShowsWithinTheFrame)
             EXPECT_GE(c.left, 0) << c.nome;
             EXPECT_LE(c.left + c.width, r.larghezza) << c.nome;
             EXPECT_LE(c.top + c.height, 14500) << c.nome;
-            if (c.tipo == TipoControllo::Linea)
+            if (c.tipo == TipoControllo::Linea) {
                 EXPECT_TRUE(c.width == 0 || c.height == 0) << c.nome;
+            }
             // A grey cell carries no border.
-            if (c.sfondo == report::Sfondo::Grigio)
+            if (c.sfondo == report::Sfondo::Grigio) {
                 EXPECT_FALSE(c.bordo) << c.nome;
+            }
         }
         EXPECT_EQ(etichette, Atteso[n].etichette);
         EXPECT_EQ(valori, Atteso[n].valori);
@@ -151,13 +154,15 @@ TEST(PagineStampate, EachFillSetsEveryValueLabelOnceAndNothingElse)
             EXPECT_TRUE(tipi.value(controllo) == TipoControllo::Valore)
                 << r.controllo << " is no value label";
             EXPECT_EQ(r.colonna != nullptr, r.regola.leggeColonna()) << r.controllo;
-            if (r.colonna)
+            if (r.colonna) {
                 EXPECT_GE(indiceColonna(QString::fromLatin1(r.colonna)), 0)
                     << r.controllo << " " << r.colonna;
+            }
         }
         for (const report::Controllo &c : corpo(n).controlli)
-            if (c.tipo == TipoControllo::Valore)
+            if (c.tipo == TipoControllo::Valore) {
                 EXPECT_EQ(righe.value(QString::fromLatin1(c.nome)), 1) << c.nome;
+            }
         QStringList nomiRighe;
         for (const Riempimento &r : paginaStampa(n).riempimento)
             nomiRighe << QString::fromLatin1(r.controllo);
@@ -295,9 +300,10 @@ TEST(PagineStampate, ASheetPrintedAfterAnotherKeepsNothingOfIt)
         for (const report::Controllo &c : corpo(n).controlli)
             if (c.tipo == TipoControllo::Valore)
                 for (const auto &[colonna, valore] : prova::schedaPiena())
-                    if (valore.isText() && valore.text().size() > 3)
+                    if (valore.isText() && valore.text().size() > 3) {
                         EXPECT_FALSE(caption(n, c.nome).contains(valore.text()))
                             << n << " " << c.nome;
+                    }
     }
 }
 
@@ -379,8 +385,9 @@ TEST_F(PdfDellaScheda, EveryCaptionStandsInItsLabelAlignedAsTheLayoutSays)
                     const report::Stampata stampata = report::comeStampata(scheda->istanza(n),
                                                                            int(s), int(i));
                     const QString testo = stampata.testo;
-                    if (scheda == piena)
+                    if (scheda == piena) {
                         EXPECT_EQ(testo, didascalia);
+                    }
                     const QString coda = c.coda ? QString::fromUtf8(c.coda) : QString();
                     if (!coda.isEmpty() && didascalia.endsWith(coda)) {
                         EXPECT_TRUE(testo.endsWith(coda)) << qPrintable(testo);
@@ -397,27 +404,32 @@ TEST_F(PdfDellaScheda, EveryCaptionStandsInItsLabelAlignedAsTheLayoutSays)
                     const int rientro = c.bordo ? 30 : 0;
                     if (c.allineamento == report::Allineamento::Sinistra && !testo.front().isSpace()
                         && !testo.contains(u'\t'))
-                        if (const auto *w = pdf.parolaIn(parole.front(), dove))
+                        if (const auto *w = pdf.parolaIn(parole.front(), dove)) {
                             EXPECT_NEAR(w->box.left(), (dove.left() + rientro) / 20.0, 0.5);
+                        }
                     if (c.allineamento == report::Allineamento::Destra && !testo.back().isSpace())
-                        if (const auto *w = pdf.parolaIn(parole.back(), dove))
+                        if (const auto *w = pdf.parolaIn(parole.back(), dove)) {
                             EXPECT_NEAR(w->box.right(), (dove.right() + 1 - rientro) / 20.0, 0.5);
+                        }
                     if (c.allineamento == report::Allineamento::Centro && parole.size() == 1
                         && testo == testo.trimmed())
-                        if (const auto *w = pdf.parolaIn(parole.front(), dove))
+                        if (const auto *w = pdf.parolaIn(parole.front(), dove)) {
                             EXPECT_NEAR(w->box.center().x(),
                                         (dove.left() + dove.width() / 2.0) / 20.0, 0.5);
+                        }
                     // Narrowed or cut, it keeps a blank's room on the side it
                     // does not stand against.
                     if (stampata.larghezza < 100) {
                         if (c.allineamento == report::Allineamento::Sinistra)
-                            if (const auto *w = pdf.parolaIn(parole.back(), dove))
+                            if (const auto *w = pdf.parolaIn(parole.back(), dove)) {
                                 EXPECT_LE(w->box.right(),
                                           (dove.right() + 1 - rientro) / 20.0 - bianco(c) + 0.3);
+                            }
                         if (c.allineamento == report::Allineamento::Destra)
-                            if (const auto *w = pdf.parolaIn(parole.front(), dove))
+                            if (const auto *w = pdf.parolaIn(parole.front(), dove)) {
                                 EXPECT_GE(w->box.left(),
                                           (dove.left() + rientro) / 20.0 + bianco(c) - 0.3);
+                            }
                     }
                 }
         }

@@ -17,7 +17,11 @@ int salvaFoto(ProgrammaProva &p, const QString &file)
     p.finestra().resize(p.finestra().width(), 1120); // the whole page in the picture
     p.finestra().show();
     p.finestra().activateWindow();
-    QTest::qWaitForWindowExposed(&p.finestra());
+    // A picture is taken only of a window that shows.
+    if (!QTest::qWaitForWindowExposed(&p.finestra())) {
+        std::printf("NOT saved: the window was not shown\n");
+        return 1;
+    }
     QApplication::processEvents();
     const bool ok = p.finestra().grab().save(file);
     std::printf("%s %dx%d\n", ok ? "saved" : "NOT saved", p.finestra().width(),

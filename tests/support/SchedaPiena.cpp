@@ -169,7 +169,7 @@ QList<std::pair<QString, V>> schedaPiena()
     const int patrimoniali[] = {0,      0,     50000, 0,     12000, 80000, 3000, 0, 5000,
                                 150000, 20000, 0,     0,     60000, 40000, 2000, 0, 100000,
                                 45000,  5000,  0,     25000, 30000, -4000, 4000};
-    for (const QString lettera : {QStringLiteral("a"), QStringLiteral("b")}) {
+    for (const QString &lettera : {QStringLiteral("a"), QStringLiteral("b")}) {
         for (const int r : {2, 4, 5, 6, 8, 9, 10, 13, 14, 15, 17, 18, 19, 21, 22, 23, 24})
             s.append({lettera + QString::number(r),
                       V(double(patrimoniali[r] + (lettera == u"b" ? 1000 * r : 0)))});
@@ -184,7 +184,7 @@ QList<std::pair<QString, V>> schedaPiena()
     const int economici[] = {0,    0,     1500000, -20000, 35000, 0,    400000, 250000,
                              5000, 36000, 700000,  10000,  45000, 8000, 0,      0,
                              3000, 12000, 0,       1000,   2500,  0,    0,      15000};
-    for (const QString lettera : {QStringLiteral("c"), QStringLiteral("d")}) {
+    for (const QString &lettera : {QStringLiteral("c"), QStringLiteral("d")}) {
         for (const int r : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 19, 20, 23})
             s.append({lettera + QString::number(r),
                       V(double(economici[r] + (lettera == u"d" ? 100 * r : 0)))});

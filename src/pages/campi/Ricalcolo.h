@@ -28,9 +28,9 @@ struct Termine
 
 struct Formula
 {
-    QString risultato;      // the computed column
-    QList<Termine> termini; // added in this order
-    int decimali = -1;      // rounded half to even to so many decimals (-1: as summed)
+    QString risultato;           // the computed column
+    QList<Termine> termini = {}; // added in this order
+    int decimali = -1;           // rounded half to even to so many decimals (-1: as summed)
 };
 
 using Valori = QList<std::pair<QString, ado::Variant>>;

@@ -66,17 +66,18 @@ struct Stile
     Qt::Alignment allineamento = {};
 };
 
+// Every member has an initializer, so a row names only what it sets.
 struct Elemento
 {
     Genere genere = Genere::Campo;
-    QString nome;
+    QString nome = {};
     Famiglia famiglia = Famiglia::Testo;
-    QString colonna;
-    QString testo;        // caption of a frame, label or button; a field's label
-    Posto posto;          // the control itself
+    QString colonna = {};
+    QString testo = {};   // caption of a frame, label or button; a field's label
+    Posto posto = {};     // the control itself
     Posto etichetta = {}; // a field's label: its left (or PrimaDellaCasella), top (0: the box's)
     Stile stileEtichetta = {};
-    QString in;        // the frame it stands in ("" the page)
+    QString in = {};   // the frame it stands in ("" the page)
     int lunghezza = 0; // text boxes: length limit (0 none; year boxes 4)
     int tab = -1; // position in the focus order (-1: none); an option button's among the buttons
     Stile stile = {};

@@ -58,7 +58,7 @@ struct Composta
 {
     QString testo;
     QFont carattere;
-    Riga riga;
+    Riga riga = {};
     int larghezza = 100;
 };
 

@@ -148,8 +148,9 @@ TEST(ConfermaNumero, TheExamplesAndTheEdges)
             continue;
         EXPECT_EQ(e.modificato, c.modificato) << c.casella;
         EXPECT_EQ(e.valore, c.valore) << c.casella; // exact: no binary residue
-        if (c.valore == 0)
+        if (c.valore == 0) {
             EXPECT_FALSE(std::signbit(e.valore)) << c.casella;
+        }
         EXPECT_EQ(formattaNumero(e.valore, c.variante), q(c.mostrato)) << c.casella;
     }
 }

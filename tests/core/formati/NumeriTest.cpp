@@ -61,8 +61,9 @@ TEST(LeggiNumero, AcceptsWhatThePatternsThePlainTextAndAUserWrite)
         const auto d = leggiNumero(q(c.testo));
         ASSERT_TRUE(d.has_value()) << c.testo;
         EXPECT_EQ(d->comeDouble(), c.valore) << c.testo;
-        if (c.valore == 0)
-            EXPECT_FALSE(std::signbit(d->comeDouble())) << c.testo; // no negative zero
+        if (c.valore == 0) {
+            EXPECT_FALSE(std::signbit(d->comeDouble())) << c.testo;
+        } // no negative zero
     }
 }
 
@@ -115,10 +116,9 @@ std::optional<double> numeroAtteso(const QString &testo)
     }
     if (intera.isEmpty() && frazione.isEmpty())
         return std::nullopt;
-    const std::string c = (meno ? "-" : "")
-                          + (intera.isEmpty() ? std::string("0") : intera.toStdString()) + "."
-                          + frazione.toStdString() + "0";
-    return std::strtod(c.c_str(), nullptr) + 0.0;
+    const QString c = QLatin1String(meno ? "-" : "")
+                      + (intera.isEmpty() ? QStringLiteral("0") : intera) + u'.' + frazione + u'0';
+    return std::strtod(c.toLatin1().constData(), nullptr) + 0.0;
 }
 
 } // namespace

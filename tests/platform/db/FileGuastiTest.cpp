@@ -87,11 +87,11 @@ struct Scena
     CartellaProva &cartella;
     QString file;
     QString password = PasswordVarnex;
-    std::unique_ptr<prova::Montaggio> disco;
-    std::unique_ptr<prova::BloccoFile> blocco;
-    std::unique_ptr<prova::LetturaGuasta> lettura;
-    QString nonQui; // why this machine cannot make the fault
-    std::function<void()> ripristina;
+    std::unique_ptr<prova::Montaggio> disco = {};
+    std::unique_ptr<prova::BloccoFile> blocco = {};
+    std::unique_ptr<prova::LetturaGuasta> lettura = {};
+    QString nonQui = {}; // why this machine cannot make the fault
+    std::function<void()> ripristina = {};
 
     QString sottocartella(const char *nome) const
     {

@@ -517,8 +517,9 @@ TEST_F(Dati, WalksBothWaysAndStopsAtTheEnds)
         rs->Move(s.poi);
         EXPECT_EQ(rs->isEOF(), s.attesa == 0) << s.daPrimo << " " << s.poi;
         EXPECT_EQ(rs->isBOF(), s.attesa == -1) << s.daPrimo << " " << s.poi;
-        if (s.attesa > 0)
+        if (s.attesa > 0) {
             EXPECT_EQ(chiave(), s.attesa) << s.daPrimo << " " << s.poi;
+        }
     }
 }
 
@@ -738,8 +739,9 @@ TEST_F(Dati, DeleteLeavesTheCursorBetweenItsNeighbours)
             << c.mossa << " after deleting place " << c.posto;
         EXPECT_EQ(rs->isEOF(), c.attesa == 0) << c.mossa << " after deleting place " << c.posto;
         EXPECT_EQ(rs->isBOF(), c.attesa == -1) << c.mossa << " after deleting place " << c.posto;
-        if (c.attesa > 0)
+        if (c.attesa > 0) {
             EXPECT_EQ(chiave(), c.attesa) << c.mossa << " after deleting place " << c.posto;
+        }
     }
     EXPECT_EQ(leggiGrezzo(*conn, QStringLiteral("SELECT count(*) FROM Dati WHERE nome = 'PERSO'")),
               QStringLiteral("0"));

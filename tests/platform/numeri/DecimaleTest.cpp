@@ -198,8 +198,9 @@ TEST(Decimale, ArrotondaPariOnTheDecimalFace)
     };
     for (const auto &c : casi) {
         EXPECT_EQ(numeri::arrotondaPari(c.v, c.decimali), c.atteso) << c.v << " @" << c.decimali;
-        if (c.atteso == 0)
+        if (c.atteso == 0) {
             EXPECT_FALSE(std::signbit(numeri::arrotondaPari(c.v, c.decimali))) << c.v;
+        }
     }
     EXPECT_TRUE(std::isnan(numeri::arrotondaPari(NAN, 2)));
 }

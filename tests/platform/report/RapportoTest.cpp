@@ -160,8 +160,9 @@ TEST_F(Rapporti, ThePdfHoldsEveryCaptionWhereTheLayoutPutsIt)
     const QRect largo = rettangoloSulFoglio(Prova, 1, Corpo[6]);
     EXPECT_EQ(p.testoIn(largo), QStringLiteral("Una didascalia troppo lunga"));
     for (const prova::Parola &w : p.parole)
-        if (w.box.center().y() > pt(largo.top()) && w.box.center().y() < pt(largo.bottom()))
+        if (w.box.center().y() > pt(largo.top()) && w.box.center().y() < pt(largo.bottom())) {
             EXPECT_LE(w.box.right(), pt(largo.right() + 1) + 0.3) << qPrintable(w.testo);
+        }
     // The footer at the foot; the second page with its own captions.
     EXPECT_NE(p.parolaIn(QStringLiteral("Firma"), rettangoloSulFoglio(Prova, 2, Piede[0])), nullptr);
     EXPECT_EQ(pagine[1].testoIn(rettangoloSulFoglio(Prova, 1, Corpo[2])), QStringLiteral("Beta"));
@@ -221,8 +222,9 @@ TEST_F(Rapporti, ATooLongCaptionIsCutAtAWholeCharacterAndNothingOfItPassesItsLab
         const Stampata s = comeStampata(pagine[k], 1, int(it - controlli.begin()));
         EXPECT_EQ(s.testo == c.testo, c.intera) << qPrintable(s.testo);
         EXPECT_LE(s.larghezza, c.larghezza);
-        if (!c.stampa.isEmpty())
+        if (!c.stampa.isEmpty()) {
             EXPECT_EQ(s.testo, c.stampa);
+        }
         // Cut between whole characters, once narrowed as far as a text may
         // be: the end of the caption goes, the closing words excepted.
         if (!c.intera) {
@@ -242,8 +244,9 @@ TEST_F(Rapporti, ATooLongCaptionIsCutAtAWholeCharacterAndNothingOfItPassesItsLab
         // blank clear of the next one, which reads as it is.
         const prova::PaginaPdf &p = pdf[int(k)];
         const QRect dove = rettangoloSulFoglio(Prova, 1, controllo);
-        if (c.leggibile)
+        if (c.leggibile) {
             EXPECT_EQ(p.testoIn(dove), s.testo.simplified());
+        }
         const double bianco = QFontMetricsF(carattereTwips(controllo.carattere))
                                   .horizontalAdvance(QLatin1Char(' '))
                               / 20;
@@ -256,11 +259,13 @@ TEST_F(Rapporti, ATooLongCaptionIsCutAtAWholeCharacterAndNothingOfItPassesItsLab
                 continue;
             EXPECT_GE(w.box.left(), pt(dove.left()) - 0.3) << qPrintable(w.testo);
             EXPECT_LE(w.box.right(), pt(dove.right() + 1) + 0.3) << qPrintable(w.testo);
-            if (s.larghezza < 100 && controllo.allineamento == Allineamento::Sinistra)
+            if (s.larghezza < 100 && controllo.allineamento == Allineamento::Sinistra) {
                 EXPECT_LE(w.box.right(), pt(dove.right() + 1) - bianco + 0.3)
                     << qPrintable(w.testo);
-            if (s.larghezza < 100 && controllo.allineamento == Allineamento::Destra)
+            }
+            if (s.larghezza < 100 && controllo.allineamento == Allineamento::Destra) {
                 EXPECT_GE(w.box.left(), pt(dove.left()) + bianco - 0.3) << qPrintable(w.testo);
+            }
         }
         EXPECT_EQ(p.testoIn(rettangoloSulFoglio(Prova, 1, Corpo[12])), QStringLiteral("Dopo"));
         EXPECT_EQ(p.testoIn(rettangoloSulFoglio(Prova, 1, Corpo[13])), QStringLiteral("Prima"));

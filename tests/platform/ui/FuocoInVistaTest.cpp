@@ -38,8 +38,9 @@ TEST(FuocoInVista, TheViewScrollsJustEnoughToShowTheControlWhole)
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(ui::scorrimentoPerVedere(c.controllo, vista, c.margine), c.atteso);
         // Scrolled by that much, the control lies whole in view (when it fits).
-        if (c.controllo.height() <= vista.height())
+        if (c.controllo.height() <= vista.height()) {
             EXPECT_TRUE(vista.contains(c.controllo.translated(-c.atteso)));
+        }
     }
     // A view that does not start at the origin.
     EXPECT_EQ(ui::scorrimentoPerVedere(QRect(10, 700, 20, 20), QRect(5, 100, 400, 600), 0),
@@ -72,10 +73,12 @@ TEST(FuocoInVista, TheFrameOfTheControlShowsWholeWhereItFits)
         // the frame along each axis where it fits.
         EXPECT_TRUE(vista.contains(c.controllo.translated(-c.atteso)));
         const QRect cornice = c.cornice.translated(-c.atteso);
-        if (!c.cornice.isEmpty() && c.cornice.height() <= vista.height())
+        if (!c.cornice.isEmpty() && c.cornice.height() <= vista.height()) {
             EXPECT_TRUE(cornice.top() >= 0 && cornice.bottom() < vista.height());
-        if (!c.cornice.isEmpty() && c.cornice.width() <= vista.width())
+        }
+        if (!c.cornice.isEmpty() && c.cornice.width() <= vista.width()) {
             EXPECT_TRUE(cornice.left() >= 0 && cornice.right() < vista.width());
+        }
     }
 }
 

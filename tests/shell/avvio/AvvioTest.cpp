@@ -158,8 +158,9 @@ TEST(Avvio, AMissingOrBrokenFileEndsTheProgramNamingIt)
         EXPECT_EQ(RsDati, nullptr);
         EXPECT_EQ(ConnessioneDati, nullptr);
         // The program creates no file in place of a missing one.
-        if (caso.mancante)
+        if (caso.mancante) {
             EXPECT_FALSE(QFile::exists(p.cartella.percorso(caso.file)));
+        }
     }
 }
 

@@ -273,8 +273,9 @@ TEST(PaginaNonMostrata, WithNoPageShownTheCommandsThatUseThePageShownDoNothing)
         c.comando(p.finestra());
         // Nothing reported, nothing written, no page opened.
         ASSERT_EQ(p.dialoghi.mostrati.size(), prima + (c.titolo.isEmpty() ? 0 : 1));
-        if (!c.titolo.isEmpty())
+        if (!c.titolo.isEmpty()) {
             EXPECT_EQ(p.dialoghi.mostrati.last().titolo, c.titolo);
+        }
         EXPECT_EQ(p.chiavi(), righe);
         mostrata(0);
         p.dialoghi.risposte.clear();

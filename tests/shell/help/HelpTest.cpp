@@ -358,6 +358,7 @@ TEST(HelpContextPop, ShowsThePopupTextOfTheControlsContextNumber)
     // A control without a context number, and no control at all: nothing.
     EXPECT_EQ(h.g.HelpContextPop(senza), 0);
     QApplication::setActiveWindow(nullptr);
-    if (!QApplication::focusWidget())
+    if (!QApplication::focusWidget()) {
         EXPECT_EQ(h.g.HelpContextPop(), 0);
+    }
 }
