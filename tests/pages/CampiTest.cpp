@@ -1555,4 +1555,45 @@ TEST(Tabella, TheButtonsFollowTheBoxesAndNoTabIsTakenTwice)
     }
 }
 
+TEST(Tabella, AFieldTheFocusStopsAtIsGivenATab)
+{
+    const Elemento calcolato{.nome = "TXTSpeC1",
+                             .famiglia = Famiglia::Calcolato,
+                             .colonna = "spec1",
+                             .variante = Variante::DueDecimali};
+    Elemento calcolatoAttivo = calcolato;
+    calcolatoAttivo.attivo = true;
+    // A row without a tab: a field the user enters, or that the focus passes
+    // through, cannot be left out of the focus order; the others need none.
+    const struct
+    {
+        const char *nome;
+        std::vector<Elemento> righe;
+        const char *errore; // "" when the page is built
+    } casi[] = {
+        {"a text box",
+         {testo({.nome = "TXTCognome", .colonna = "cognome"})},
+         "campo senza tab: TXTCognome"},
+        {"a date box", {data({.nome = "TXTNato", .colonna = "nato"})}, "campo senza tab: TXTNato"},
+        {"an option button",
+         {opzione({.nome = "OPTGiuri1", .colonna = "natura_giuridica"}),
+          opzione({.nome = "OPTGiuri2", .colonna = "natura_giuridica", .tab = 0})},
+         "campo senza tab: OPTGiuri1"},
+        {"a computed box in the focus order", {calcolatoAttivo}, "campo senza tab: TXTSpeC1"},
+        {"a display box", {soloLettura({.nome = "TXTProvSede", .colonna = "prov_sede"})}, ""},
+        {"a disabled computed box", {calcolato}, ""},
+        {"a label", {titolo({.testo = "Titolo"})}, ""},
+    };
+    for (const auto &c : casi) {
+        QWidget pagina;
+        std::string errore;
+        try {
+            costruisciPagina(&pagina, c.righe);
+        } catch (const std::logic_error &e) {
+            errore = e.what();
+        }
+        EXPECT_EQ(errore, c.errore) << c.nome;
+    }
+}
+
 } // namespace

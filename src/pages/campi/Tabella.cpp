@@ -150,6 +150,18 @@ bool numerica(Famiglia f)
            || f == Famiglia::Percentuale;
 }
 
+// A field the focus stops at: an option button, or a box of a family the
+// user enters, and a computed box kept in the focus order (`attivo`). A
+// display box, and a computed one that is disabled, are passed by.
+bool prendeIlFuoco(const Elemento &e)
+{
+    if (e.genere == Genere::Opzione)
+        return true;
+    if (e.genere != Genere::Campo || e.famiglia == Famiglia::SoloLettura)
+        return false;
+    return e.famiglia != Famiglia::Calcolato || e.attivo;
+}
+
 } // namespace
 
 PaginaCostruita costruisciPagina(QWidget *pagina, std::span<const Elemento> righe,
@@ -234,6 +246,8 @@ PaginaCostruita costruisciPagina(QWidget *pagina, std::span<const Elemento> righ
         }
         if (e.tab >= 0)
             ordine.append({{e.genere == Genere::Opzione, e.tab}, w});
+        else if (prendeIlFuoco(e))
+            throw std::logic_error("campo senza tab: " + e.nome.toStdString());
     }
 
     // A caption is condensed once what its frame holds has been sized in

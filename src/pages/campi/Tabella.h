@@ -162,8 +162,9 @@ struct PaginaCostruita
 
 // Builds the rows on `pagina` (frames first), binds the fields through
 // lega() with the page's recompute table, and chains the focus order by
-// `tab`. A row that names an unknown frame or column, or a tab taken twice,
-// is a programming error (std::logic_error).
+// `tab`. A row that names an unknown frame or column, a tab taken twice, or
+// a field the focus stops at given no tab is a programming error
+// (std::logic_error).
 PaginaCostruita costruisciPagina(QWidget *pagina, std::span<const Elemento> righe,
                                  const Ricalcolo *ricalcolo = nullptr);
 
