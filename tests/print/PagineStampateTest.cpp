@@ -170,6 +170,58 @@ TEST(PagineStampate, EachFillSetsEveryValueLabelOnceAndNothingElse)
     }
 }
 
+// The columns of a page that no fill row of its printed page names: each
+// printed through a rule over the whole sheet (page, label), or printed
+// nowhere (page 0). Every other column of a page has a fill row there.
+const struct
+{
+    const char *colonna;
+    int pagina;
+    const char *controllo;
+} NonRiempite[] = {
+    {"nome", 6, "Nome"}, // the legal representative, in page 6's declaration
+    {"cognome", 6, "Nome"},
+    {"nato", 0, nullptr},           // entered on page 1, printed nowhere
+    {"cognome_ref", 2, "Denomref"}, // the contact person, by both names
+    {"nome_ref", 2, "Denomref"},
+    {"istat_descrizione_promo", 0, nullptr}, // the activity codes' descriptions: the codes print
+    {"istat_descrizione", 0, nullptr},
+};
+
+TEST(PagineStampate, EachColumnOfAPageHasAFillRowOnItsPrintedPage)
+{
+    QHash<QString, int> eccezioni; // by column: its row of NonRiempite
+    for (int i = 0; i < int(std::size(NonRiempite)); ++i)
+        eccezioni.insert(QString::fromLatin1(NonRiempite[i].colonna), i);
+    int viste = 0;
+    for (int n = 1; n <= 6; ++n) {
+        QSet<QString> riempite;
+        for (const Riempimento &r : paginaStampa(n).riempimento)
+            if (r.colonna)
+                riempite.insert(QString::fromLatin1(r.colonna));
+        for (const Colonna &c : colonnePagina(n)) {
+            const QString colonna = QString::fromLatin1(c.nome);
+            if (!eccezioni.contains(colonna)) {
+                EXPECT_TRUE(riempite.contains(colonna))
+                    << c.nome << " of page " << n << " has no fill row on its printed page";
+                continue;
+            }
+            ++viste;
+            EXPECT_FALSE(riempite.contains(colonna)) << c.nome << " has a fill row: no exception";
+            const auto &e = NonRiempite[eccezioni.value(colonna)];
+            if (!e.controllo)
+                continue;
+            // The label of its rule changes with it.
+            riempiPagina(e.pagina, prova::copiaCon());
+            const QString vuota = caption(e.pagina, e.controllo);
+            riempiPagina(e.pagina, prova::copiaCon({{colonna, Variant(QStringLiteral("ZETA"))}}));
+            EXPECT_NE(caption(e.pagina, e.controllo), vuota)
+                << c.nome << " is not printed in " << e.controllo << " of page " << e.pagina;
+        }
+    }
+    EXPECT_EQ(viste, int(std::size(NonRiempite))) << "an exception names no column of a page";
+}
+
 TEST(PagineStampate, CaptionsFollowTheRulesOfEachPage)
 {
     const struct
