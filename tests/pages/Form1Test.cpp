@@ -496,7 +496,7 @@ TEST_F(Pagina1, ThePageTellsTheCodeChosenOnScreenBeforeSalva)
 
 // --- Every column, saved and found again ---------------------------------------
 
-TEST_F(Pagina1, All27ColumnsGoThroughSalvaAndComeBackAfterARestart)
+TEST_F(Pagina1, EveryColumnGoesThroughSalvaAndComesBackAfterARestart)
 {
     avvia(1);
     const struct

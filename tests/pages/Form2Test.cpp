@@ -215,7 +215,7 @@ TEST_F(Pagina2, TabRunsAlongTheFieldsThenRowWiseThroughTheGridSkippingTotals)
 
 // --- Every column, saved and found again ----------------------------------------
 
-TEST_F(Pagina2, All66ColumnsGoThroughSalvaAndComeBackAfterARestart)
+TEST_F(Pagina2, EveryColumnGoesThroughSalvaAndComesBackAfterARestart)
 {
     apri();
     const struct

@@ -310,7 +310,7 @@ TEST_F(Pagina3, AClickRaisesTheFlagAndTheCodeWaitsForSalva)
 
 // --- Every column, saved and found again ---------------------------------------
 
-TEST_F(Pagina3, All50ColumnsGoThroughSalvaAndComeBackAfterARestart)
+TEST_F(Pagina3, EveryColumnGoesThroughSalvaAndComesBackAfterARestart)
 {
     apri();
     scriviSenzaUscire(campo("TXTC1"), QStringLiteral("2002"));

@@ -241,7 +241,7 @@ TEST_F(Pagina4, AClickRaisesTheFlagOnlyForAnotherCode)
 
 // --- Every column, saved and found again ---------------------------------------
 
-TEST_F(Pagina4, All28ColumnsGoThroughSalvaAndComeBackAfterARestart)
+TEST_F(Pagina4, EveryColumnGoesThroughSalvaAndComesBackAfterARestart)
 {
     apri();
     const struct

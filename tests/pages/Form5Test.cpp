@@ -215,7 +215,7 @@ TEST_F(Pagina5, YearBoxesTakeAnyTextUpperCased)
 
 // --- Every column, saved and found again ---------------------------------------
 
-TEST_F(Pagina5, All30ColumnsGoThroughSalvaAndComeBackAfterARestart)
+TEST_F(Pagina5, EveryColumnGoesThroughSalvaAndComesBackAfterARestart)
 {
     apri();
     for (const char l : {'A', 'B'})

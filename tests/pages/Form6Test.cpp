@@ -1,5 +1,5 @@
 // Page 6 in the whole program on real files: the percentages, the names and
-// codes, the 42 columns through Salva and a restart, the Null defaults and
+// codes, every column through Salva and a restart, the Null defaults and
 // the fixed types, the menu commands and the layout (the foot button:
 // PulsantiPiedeTest).
 
@@ -142,7 +142,7 @@ TEST_F(Pagina6, NamesAndCodesAreStoredUpperCaseAndMayBeEmptied)
 
 // --- Every column, saved and found again ---------------------------------------
 
-TEST_F(Pagina6, All42ColumnsGoThroughSalvaAndComeBackAfterARestart)
+TEST_F(Pagina6, EveryColumnGoesThroughSalvaAndComesBackAfterARestart)
 {
     apri();
     const QList<Linea> l = linee();
