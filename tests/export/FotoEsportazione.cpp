@@ -4,8 +4,8 @@
 // sheet complete, exported onto a temporary disk folder. A window manager
 // draws the titles of the boxes; twm does, given a twmrc with the lines
 // DecorateTransients, RandomPlacement and UsePPosition "on":
-//   xvfb-run -a -s "-screen 0 1600x1200x24" \
-//       sh -c 'twm -f twmrc & sleep 1; foto_esportazione CARTELLA'
+//   xvfb-run -a -s "-screen 0 1600x1200x24" sh -c
+//       'twm -f twmrc & sleep 1; foto_esportazione CARTELLA'
 
 #include "ProgrammaProva.h"
 #include "SchedeProva.h"
