@@ -131,17 +131,17 @@ void apriArchivio()
 {
     ultimoElenco = {};
     ultimoSalvataggio = {};
-    const QStringList dati = colonneTabellaDati();
     ConnessioneDati = apriConnessione(FileVarnex, PasswordVarnex);
-    verificaTabella(*ConnessioneDati, QStringLiteral("Dati"), dati);
-    RsDati = apriRecordset(QStringLiteral("Dati"), *ConnessioneDati);
     ConnessioneIdentifica = apriConnessione(FileIdentifica, PasswordIdentifica);
+    ConnessioneEsporta = apriConnessione(FileEsporta, PasswordEsporta);
+    const QStringList dati = colonneTabellaDati();
+    verificaTabella(*ConnessioneDati, QStringLiteral("Dati"), dati);
     verificaTabella(*ConnessioneIdentifica, QStringLiteral("comune"),
                     {ComuneDescrizione, ComuneProvincia, ComuneCap});
     verificaTabella(*ConnessioneIdentifica, QStringLiteral("ateco_2002"),
                     {AtecoCodice, AtecoDescrizione});
-    ConnessioneEsporta = apriConnessione(FileEsporta, PasswordEsporta);
     verificaTabella(*ConnessioneEsporta, QStringLiteral("Dati"), dati);
+    RsDati = apriRecordset(QStringLiteral("Dati"), *ConnessioneDati);
     RsComune = apriRecordset(SqlComune, *ConnessioneIdentifica);
     RsComune2 = RsComune->Clone(); // the same sorted list, read once, a cursor of its own
     RsComuneRegione = apriRecordset(sqlComuneRegione(), *ConnessioneIdentifica);
