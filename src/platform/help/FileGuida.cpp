@@ -56,6 +56,11 @@ QString collezionePer(const QFileInfo &fi)
     // of the user's. (The engine's database opens follow no link.)
     soloVoceDelTipo(cartella, registro, Voce::File);
     soloVoceDelTipo(cartella, indice, Voce::Cartella);
+    // Within it, the index's database and its journal are files of ours: the
+    // engine opens them following no link, so a link there would leave the
+    // search finding nothing at every start.
+    for (const QString &db : {QStringLiteral("fts"), QStringLiteral("fts-journal")})
+        soloVoceDelTipo(QDir(cartella).filePath(indice), db, Voce::File);
     return QDir(cartella).filePath(registro);
 }
 

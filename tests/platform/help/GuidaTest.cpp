@@ -44,6 +44,20 @@ void voci(QHelpContentModel *m, const QModelIndex &padre, QStringList &titoli, Q
     }
 }
 
+// The file names of the pages a full-text search for `parola` finds.
+QStringList pagineTrovate(hh::FileGuida *g, const char *parola)
+{
+    QHelpSearchEngine *ricerca = g->motore()->searchEngine();
+    QSignalSpy fine(ricerca, &QHelpSearchEngine::searchingFinished);
+    ricerca->search(QString::fromUtf8(parola));
+    if (fine.count() == 0 && !fine.wait(LimiteGuida))
+        return {};
+    QStringList trovate;
+    for (const QHelpSearchResult &r : ricerca->searchResults(0, fine.front().front().toInt()))
+        trovate << r.url().fileName();
+    return trovate;
+}
+
 } // namespace
 
 TEST(HelpFile, IsBuiltWithTheContentsIndexSearchContextsAndPopupsTheProceduresAskFor)
@@ -84,17 +98,10 @@ TEST(HelpFile, IsBuiltWithTheContentsIndexSearchContextsAndPopupsTheProceduresAs
 
     // Full text: the words of the pages are found, accented ones too.
     attendiRicerca(g);
-    QHelpSearchEngine *ricerca = g->motore()->searchEngine();
     for (const auto &[parola, pagina] :
          {std::pair{"floppy", "esportazione.html"}, std::pair{"Ripristina", "comandi.html"},
           std::pair{"leasing", "pagina5.html"}, std::pair{"TFR", "pagina3.html"}}) {
-        QSignalSpy fine(ricerca, &QHelpSearchEngine::searchingFinished);
-        ricerca->search(QString::fromUtf8(parola));
-        ASSERT_TRUE(fine.count() > 0 || fine.wait(LimiteGuida)) << parola;
-        const int n = fine.front().front().toInt();
-        QStringList trovate;
-        for (const QHelpSearchResult &r : ricerca->searchResults(0, n))
-            trovate << r.url().fileName();
+        const QStringList trovate = pagineTrovate(g, parola);
         EXPECT_TRUE(trovate.contains(QString::fromUtf8(pagina)))
             << parola << ": " << trovate.join(' ').toStdString();
     }
@@ -414,6 +421,17 @@ TEST(CartellaGuida, WhatHoldsANameTheEngineWritesGoesAsItselfNeverFollowed)
              prova::scriviByte(indice, "FILE");
              return true;
          }},
+        {"a link to a file of the user's under the index's own name, after an opening",
+         [&file](auto &, const QString &indice, const QString &cartellaUtente) {
+             hh::FileGuida *g = hh::FileGuida::apriGuida(file);
+             if (g == nullptr)
+                 return false;
+             attendiRicerca(g);
+             hh::FileGuida::chiudiTutte();
+             const QString fts = indice + QStringLiteral("/fts");
+             return QFile::remove(fts)
+                    && QFile::link(cartellaUtente + QStringLiteral("/uno.txt"), fts);
+         }},
     };
     int n = 0;
     for (const auto &c : casi) {
@@ -443,6 +461,7 @@ TEST(CartellaGuida, WhatHoldsANameTheEngineWritesGoesAsItselfNeverFollowed)
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         ASSERT_EQ(::lstat(QFile::encodeName(indice + QStringLiteral("/fts")).constData(), &st), 0);
         EXPECT_TRUE(S_ISREG(st.st_mode)) << "the search index in a folder of its own";
+        EXPECT_TRUE(pagineTrovate(g, "floppy").contains(QStringLiteral("esportazione.html")));
         hh::FileGuida::chiudiTutte();
         bersaglio.eIntatto();
     }
