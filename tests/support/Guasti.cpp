@@ -289,4 +289,20 @@ bool Montaggio::legaFile(const QString &sorgente, const QString &file)
     return true;
 }
 
+CartellaSolaLettura::CartellaSolaLettura(const QString &cartella)
+    : cartella_(QFile::encodeName(cartella))
+{
+    const char *c = cartella_.constData();
+    legata_ = ::mount(c, c, nullptr, MS_BIND, nullptr) == 0;
+    // A binding takes read-only only through a remount of its own.
+    fatta_ = legata_
+             && ::mount(nullptr, c, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+CartellaSolaLettura::~CartellaSolaLettura()
+{
+    if (legata_)
+        ::umount2(cartella_.constData(), MNT_DETACH);
+}
+
 } // namespace prova

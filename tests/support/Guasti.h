@@ -2,7 +2,8 @@
 // Faults a hard tester puts on a database file: one page overwritten, as a
 // failing disk leaves it; a read that the disk fails; another program
 // holding the file locked; a small file system of our own that fills up or
-// turns read-only; a folder whose name is not UTF-8.
+// turns read-only; a folder turned read-only; a folder whose name is not
+// UTF-8.
 
 #include "CartellaProva.h"
 
@@ -151,6 +152,25 @@ private:
     QString cartella_;
     bool montato_ = false;
     QByteArray legato_;
+};
+
+// A folder of the test turned read-only where it stands, with what is in
+// it: bound onto itself and the binding remounted read-only, where this
+// machine lets a test mount. Writable again at the end.
+class CartellaSolaLettura
+{
+public:
+    explicit CartellaSolaLettura(const QString &cartella);
+    ~CartellaSolaLettura();
+    CartellaSolaLettura(const CartellaSolaLettura &) = delete;
+    CartellaSolaLettura &operator=(const CartellaSolaLettura &) = delete;
+
+    bool fatta() const { return fatta_; }
+
+private:
+    QByteArray cartella_;
+    bool legata_ = false;
+    bool fatta_ = false;
 };
 
 } // namespace prova

@@ -421,3 +421,29 @@ TEST(Avvio, WhereTheFolderLetsNoLockBeMadeTheProgramStartsAsBefore)
     EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(bersaglio));
 }
+
+TEST(Avvio, OnAReadOnlyProgramFolderTheProgramStartsWithoutTheLock)
+{
+    // Permissions do not stop root: the folder is made read-only by a mount.
+    ProgrammaProva p;
+    p.cartella.aggiungiSchede(1); // the first run would write its sheet
+    const auto voci = [&p] {
+        return QDir(p.cartella.cartella())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList prima = voci();
+    prova::CartellaSolaLettura sola(p.cartella.cartella());
+    if (!sola.fatta())
+        GTEST_SKIP() << "no read-only folder here: running as root and mounting is not allowed";
+    QFile lock(p.cartella.percorso(QLatin1String(disco::NomeBloccoCartella)));
+    ASSERT_FALSE(lock.open(QIODevice::WriteOnly)) << "the folder is not read-only";
+    ASSERT_TRUE(p.avvia());
+    EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
+    EXPECT_FALSE(p.uscita.has_value());
+    EXPECT_EQ(PaginaCorrente, 1);
+    EXPECT_EQ(IdRecord.integer(), 1);
+    soloPaginaGialla(p.finestra(), 1);
+    ASSERT_NE(Form(1), nullptr);
+    EXPECT_TRUE(Form(1)->windowTitle().startsWith(QStringLiteral("Pagina 1 - SCHEDA 1")));
+    EXPECT_EQ(voci(), prima);
+}
