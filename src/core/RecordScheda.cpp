@@ -91,10 +91,7 @@ void Scheda::leggi(ado::Recordset &rs, std::span<const Colonna> colonne, QString
             scartate << nome;
         }
     }
-    for (const Colonna &c : colonne) {
-        const int i = indiceValido(QString::fromLatin1(c.nome));
-        letta.delFile_[i] = letta.valori_[i];
-    }
+    letta.segnaDelFile(colonne);
     valori_ = std::move(letta.valori_);
     delFile_ = std::move(letta.delFile_);
     if (rifiutate)
@@ -109,7 +106,7 @@ void Scheda::scrivi(ado::Recordset &rs, std::span<const Colonna> colonne) const
     }
 }
 
-void Scheda::segnaScritte(std::span<const Colonna> colonne)
+void Scheda::segnaDelFile(std::span<const Colonna> colonne)
 {
     for (const Colonna &c : colonne) {
         const int i = indiceValido(QString::fromLatin1(c.nome));

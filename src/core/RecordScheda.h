@@ -41,11 +41,11 @@ public:
                QStringList *rifiutate = nullptr);
     // Writes the given columns into the current row (no Update).
     void scrivi(ado::Recordset &rs, std::span<const Colonna> colonne) const;
-    // The given columns, as they stand, are the file's: their row has been
-    // updated with them.
-    void segnaScritte(std::span<const Colonna> colonne);
+    // The given columns, as they stand, are the file's: just read from
+    // their row, or written into it.
+    void segnaDelFile(std::span<const Colonna> colonne);
     // The given columns back to what the file last gave or took (leggi,
-    // segnaScritte): the edits made since are dropped.
+    // segnaDelFile): the edits made since are dropped.
     void ripristina(std::span<const Colonna> colonne);
 
     // Back to the start values (every untyped variable empty).

@@ -172,7 +172,7 @@ void PaginaScheda::Salva()
         c->primaDiSalvare();
     RecordScheda().scrivi(*RsDati, colonne());
     RsDati->Update();
-    RecordScheda().segnaScritte(colonne());
+    RecordScheda().segnaDelFile(colonne());
 }
 
 void PaginaScheda::scartaModifiche()
