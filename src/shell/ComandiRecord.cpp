@@ -18,8 +18,7 @@ namespace {
 
 // A record move: the save question, the move of RsDati (which takes the new
 // key into IdRecord and sets Ricarica), then the page shown replaced by the
-// same page on the new sheet and the show-page operation its page button
-// runs. When the sheet moved to cannot be read, the sheet left stays the
+// same page on the new sheet: the reload Ricarica asks for, done. When the sheet moved to cannot be read, the sheet left stays the
 // current one and its page stays shown, nothing read again (every command
 // seeks the row of IdRecord before it uses the cursor): the failed move is
 // reported and has changed nothing but the edits answered No, dropped as
@@ -42,11 +41,10 @@ void sposta(const std::function<void()> &movimento)
         scartaSeRifiutate(risposta);
         throw;
     }
-    if (!riapre) {
+    if (riapre)
+        Ricarica = 0; // the page shown is the new sheet's already
+    else
         chiudiPaginaMostrata();
-        return;
-    }
-    cambiaPagina(pagina);
 }
 
 // Page 1 of the current sheet, as the new and delete commands open it.
