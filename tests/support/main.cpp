@@ -1,7 +1,9 @@
 // Test entry point: one QApplication for every test, offscreen, started as
 // the program starts (ui::avviaApplicazione); or one step of a test in a
-// child process (ProcessoFiglio.h).
+// child process (ProcessoFiglio.h). A suite whose shared set-up fails fails
+// (SerieNonPreparata.h).
 #include "ProcessoFiglio.h"
+#include "SerieNonPreparata.h"
 
 #include "platform/dialoghi/DialoghiQt.h"
 #include "platform/ui/Applicazione.h"
@@ -17,5 +19,6 @@ int main(int argc, char **argv)
     if (const auto stato = prova::passoRichiesto(argc, argv))
         return *stato;
     ::testing::InitGoogleTest(&argc, argv);
+    prova::segnalaSerieNonPreparate();
     return RUN_ALL_TESTS();
 }

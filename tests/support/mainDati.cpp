@@ -1,5 +1,8 @@
 // Test entry point of the tests without a screen: one QCoreApplication,
-// the process prepared as the program's is.
+// the process prepared as the program's is. A suite whose shared set-up
+// fails fails (SerieNonPreparata.h).
+
+#include "SerieNonPreparata.h"
 
 #include "platform/processo/Processo.h"
 
@@ -11,5 +14,6 @@ int main(int argc, char **argv)
     processo::preparaProcesso();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    prova::segnalaSerieNonPreparate();
     return RUN_ALL_TESTS();
 }
