@@ -18,15 +18,26 @@ namespace scheda {
 namespace {
 
 // The program folder held by this copy before any file is opened; a second
-// copy on the same folder stops here, touching nothing.
+// copy on the same folder stops here, touching nothing, and so does a copy
+// that cannot take the lock where the data files could be written.
 void bloccaCartellaProgramma()
 {
-    if (disco::bloccaCartella(CartellaProgramma) == disco::Blocco::Occupato)
+    const disco::EsitoBlocco esito = disco::bloccaCartella(CartellaProgramma);
+    if (esito.blocco == disco::Blocco::Occupato)
         throw ado::Error(ado::err::FileLocked,
                          QStringLiteral("Il programma è già aperto sui file della cartella '%1'. "
                                         "Chiudere l'altra copia del programma prima di avviarlo "
                                         "di nuovo.")
                              .arg(QDir::toNativeSeparators(CartellaProgramma)));
+    if (esito.blocco == disco::Blocco::Guasto) {
+        QString motivo = esito.motivo;
+        if (!motivo.isEmpty())
+            motivo[0] = motivo[0].toLower();
+        throw ado::Error(ado::err::PathFileAccess,
+                         QStringLiteral("Impossibile usare il file '%1', che impedisce di aprire "
+                                        "due copie del programma sugli stessi file: %2.")
+                             .arg(QDir::toNativeSeparators(esito.file), motivo));
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace prova {
 
@@ -71,7 +73,7 @@ void Figlio::avvia(const QString &passo, const QStringList &argomenti, qint64 li
     p_.setArguments(QStringList{QString::fromLatin1(OpzionePasso), passo} + argomenti);
     // After the fork, before the exec: what the test's process ignores would
     // be ignored in the child too, whatever the child's own start does.
-    p_.setChildProcessModifier([limiteFile] {
+    p_.setChildProcessModifier([limiteFile, utente = utente_] {
         for (int s = 1; s < NSIG; ++s)
             if (s != SIGKILL && s != SIGSTOP)
                 std::signal(s, SIG_DFL);
@@ -79,6 +81,11 @@ void Figlio::avvia(const QString &passo, const QStringList &argomenti, qint64 li
             const struct rlimit limite = {rlim_t(limiteFile), rlim_t(limiteFile)};
             ::setrlimit(RLIMIT_FSIZE, &limite);
         }
+        // A child that could not become the user ends before the step: its status tells.
+        if (utente
+            && (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(*utente)) != 0
+                || ::setuid(uid_t(*utente)) != 0))
+            ::_exit(126);
     });
     p_.start();
     p_.waitForStarted();

@@ -40,6 +40,9 @@ int copiaDelProgramma(const QStringList &argomenti,
 class Figlio
 {
 public:
+    // The child runs as another user (its group that user's number too):
+    // only root may ask it, so a test first checks it runs as root.
+    void comeUtente(unsigned utente) { utente_ = utente; }
     // Starts the step; with a limit, every file the child writes stops at
     // that many bytes.
     void avvia(const QString &passo, const QStringList &argomenti, qint64 limiteFile = 0);
@@ -57,6 +60,7 @@ public:
 
 private:
     QProcess p_;
+    std::optional<unsigned> utente_;
 };
 
 } // namespace prova

@@ -17,6 +17,7 @@ constexpr Motivo Motivi[] = {
     {ENOENT, "La cartella o il file non esiste"},
     {ENOTDIR, "Al posto della cartella c'è un file"},
     {EISDIR, "Al posto del file c'è una cartella"},
+    {ELOOP, "Al posto del file c'è un collegamento"}, // opened following no link
     {EEXIST, "Esiste già un file con questo nome"},
     {EACCES, "Permesso negato"},
     {EPERM, "Permesso negato"},

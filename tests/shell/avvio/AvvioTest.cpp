@@ -18,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace scheda;
 
@@ -408,18 +411,140 @@ TEST(Avvio, TheFolderOfACopyKilledIsTakenByTheNextStart)
     EXPECT_EQ(IdRecord.integer(), 1);
 }
 
-TEST(Avvio, WhereTheFolderLetsNoLockBeMadeTheProgramStartsAsBefore)
+namespace {
+
+// The box of a lock file that cannot serve, as a copy shows it.
+QString bloccoGuasto(const QString &file, const QString &motivo)
 {
-    // A link under the lock's name is not followed: nothing is made where it points.
+    return QStringLiteral(
+               "Errore di run-time '75':\n\nImpossibile usare il file '%1', che impedisce "
+               "di aprire due copie del programma sugli stessi file: %2.")
+        .arg(file, motivo);
+}
+
+} // namespace
+
+TEST(Avvio, WhatHoldsTheLockFilesNameIsToldAndTheProgramEndsTouchingNothing)
+{
+    const struct
+    {
+        const char *caso;
+        // Plants it under `nome`; `altrove` is a folder of the user's.
+        std::function<bool(const QString &nome, const QString &altrove)> pianta;
+        const char *motivo;
+    } casi[] = {
+        {"a folder", [](const QString &nome, auto &) { return QDir().mkdir(nome); },
+         "al posto del file c'è una cartella"},
+        {"a FIFO",
+         [](const QString &nome, auto &) {
+             return ::mkfifo(QFile::encodeName(nome).constData(), 0644) == 0;
+         },
+         "al posto del file c'è un file speciale, non un file ordinario"},
+        {"a link to nothing",
+         [](const QString &nome, const QString &altrove) {
+             return QFile::link(altrove + QStringLiteral("/bersaglio"), nome);
+         },
+         "al posto del file c'è un collegamento"},
+        {"a link to a file of the user's",
+         [](const QString &nome, const QString &altrove) {
+             prova::scriviByte(altrove + QStringLiteral("/bersaglio"), "DELL'UTENTE");
+             return QFile::link(altrove + QStringLiteral("/bersaglio"), nome);
+         },
+         "al posto del file c'è un collegamento"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ProgrammaProva p;
+        p.cartella.aggiungiSchede(1);
+        QTemporaryDir altrove;
+        const QString nome = p.cartella.percorso(QLatin1String(disco::NomeBloccoCartella));
+        ASSERT_TRUE(c.pianta(nome, altrove.path()));
+        const QString bersaglio = altrove.filePath(QStringLiteral("bersaglio"));
+        const QByteArray primaDelBersaglio = prova::byteDi(bersaglio);
+        const auto prima = contenuti(p.cartella.cartella());
+        struct stat piantato;
+        ASSERT_EQ(::lstat(QFile::encodeName(nome).constData(), &piantato), 0);
+
+        EXPECT_FALSE(p.avvia());
+        EXPECT_EQ(p.uscita, std::optional<int>(1));
+        ASSERT_EQ(p.dialoghi.mostrati.size(), 1);
+        EXPECT_EQ(p.dialoghi.mostrati.front().prompt.toStdString(),
+                  bloccoGuasto(nome, QString::fromUtf8(c.motivo)).toStdString());
+        EXPECT_EQ(p.dialoghi.mostrati.front().stile & dlg::vbCritical, dlg::vbCritical);
+        EXPECT_TRUE(contenuti(p.cartella.cartella()) == prima) << "a data file was changed";
+        struct stat dopo;
+        ASSERT_EQ(::lstat(QFile::encodeName(nome).constData(), &dopo), 0);
+        EXPECT_EQ(dopo.st_mode, piantato.st_mode) << "what held the name was changed";
+        EXPECT_EQ(dopo.st_ino, piantato.st_ino);
+        EXPECT_EQ(prova::byteDi(bersaglio), primaDelBersaglio) << "the link was followed";
+        EXPECT_EQ(QFileInfo::exists(bersaglio), !primaDelBersaglio.isEmpty());
+    }
+}
+
+// Two users share a program folder: its data files and the folder itself
+// are open to both. The first copy runs as the test (root) under a umask of
+// 077; the second as another user, whatever the lock file's mode became.
+TEST(Avvio, AnotherUserOfASharedFolderIsStoppedByTheLockWhateverItsMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a copy as another user needs root to start it";
+    constexpr unsigned altroUtente = 65534; // nobody
     ProgrammaProva p;
     p.cartella.aggiungiSchede(1);
-    QTemporaryDir altrove;
-    const QString bersaglio = QDir(altrove.path()).filePath(QStringLiteral("bersaglio"));
-    ASSERT_TRUE(
-        QFile::link(bersaglio, p.cartella.percorso(QLatin1String(disco::NomeBloccoCartella))));
-    ASSERT_TRUE(p.avvia());
-    EXPECT_TRUE(p.dialoghi.mostrati.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(bersaglio));
+    const QString cartella = p.cartella.cartella();
+    ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0777), 0);
+    for (const QString &f : {FileVarnex, FileIdentifica, FileEsporta})
+        ASSERT_EQ(::chmod(QFile::encodeName(p.cartella.percorso(f)).constData(), 0666), 0);
+    const mode_t umaskPrima = ::umask(077);
+    const bool avviata = p.avvia();
+    ::umask(umaskPrima);
+    ASSERT_TRUE(avviata);
+    const QString blocco = p.cartella.percorso(QLatin1String(disco::NomeBloccoCartella));
+    EXPECT_EQ(prova::modoDi(blocco), 0644u) << "made readable by whoever shares the folder";
+    const auto prima = contenuti(cartella);
+
+    const QString giaAperto = QStringLiteral("Errore di run-time '3045':  Il programma è già "
+                                             "aperto sui file della cartella '%1'. Chiudere "
+                                             "l'altra copia del programma prima di avviarlo di "
+                                             "nuovo.")
+                                  .arg(cartella);
+    const QString negato = bloccoGuasto(blocco, QStringLiteral("permesso negato"))
+                               .replace(u'\n', u' ');
+    const struct
+    {
+        unsigned modo;
+        QString detto;
+    } casi[] = {{0644, giaAperto}, {0600, negato}, {0000, negato}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.modo);
+        ASSERT_EQ(::chmod(QFile::encodeName(blocco).constData(), c.modo), 0);
+        prova::Figlio seconda;
+        seconda.comeUtente(altroUtente);
+        seconda.avvia(QStringLiteral("avviaCopia"), {cartella});
+        ASSERT_TRUE(seconda.attendi());
+        ASSERT_TRUE(seconda.finitoNormalmente()) << seconda.errori.toStdString();
+        EXPECT_EQ(seconda.stato(), 1) << seconda.errori.toStdString();
+        EXPECT_EQ(QString::fromUtf8(seconda.uscita).trimmed().toStdString(), c.detto.toStdString());
+        EXPECT_TRUE(contenuti(cartella) == prima) << "the second copy changed a file";
+    }
+
+    // With the first copy closed, the other user's copy holds the lock
+    // through its descriptor for reading: the test's own copy is refused.
+    ASSERT_EQ(::chmod(QFile::encodeName(blocco).constData(), 0644), 0);
+    for (int n = 1; n <= 6; ++n)
+        chiudiForm(n);
+    chiudiArchivio();
+    disco::lasciaCartella();
+    prova::Figlio altra;
+    altra.comeUtente(altroUtente);
+    altra.avvia(QStringLiteral("avviaCopiaEResta"), {cartella});
+    ASSERT_TRUE(altra.aspettaRiga("avviata")) << altra.errori.toStdString();
+    {
+        ProgrammaProva mentre(cartella);
+        EXPECT_FALSE(mentre.avvia());
+        EXPECT_EQ(mentre.uscita, std::optional<int>(1));
+    }
+    altra.uccidi();
 }
 
 TEST(Avvio, OnAReadOnlyProgramFolderTheProgramStartsWithoutTheLock)
