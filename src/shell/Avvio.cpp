@@ -6,6 +6,7 @@
 #include "core/Globali.h"
 #include "platform/db/Error.h"
 #include "platform/disco/BloccoCartella.h"
+#include "platform/disco/MotivoErrore.h"
 #include "shell/MDIForm1.h"
 #include "shell/MostraPagina.h"
 #include "shell/Uscita.h"
@@ -29,15 +30,12 @@ void bloccaCartellaProgramma()
                                         "Chiudere l'altra copia del programma prima di avviarlo "
                                         "di nuovo.")
                              .arg(QDir::toNativeSeparators(CartellaProgramma)));
-    if (esito.blocco == disco::Blocco::Guasto) {
-        QString motivo = esito.motivo;
-        if (!motivo.isEmpty())
-            motivo[0] = motivo[0].toLower();
+    if (esito.blocco == disco::Blocco::Guasto)
         throw ado::Error(ado::err::PathFileAccess,
                          QStringLiteral("Impossibile usare il file '%1', che impedisce di aprire "
                                         "due copie del programma sugli stessi file: %2.")
-                             .arg(QDir::toNativeSeparators(esito.file), motivo));
-    }
+                             .arg(QDir::toNativeSeparators(esito.file),
+                                  disco::minuscolaIniziale(esito.motivo)));
 }
 
 } // namespace

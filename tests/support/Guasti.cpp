@@ -263,6 +263,13 @@ bool Montaggio::solaLettura(bool si)
            == 0;
 }
 
+bool Montaggio::ingrandisci()
+{
+    return ::mount(nullptr, QFile::encodeName(cartella_).constData(), nullptr, MS_REMOUNT,
+                   "size=4m,mode=0755")
+           == 0;
+}
+
 QString Montaggio::riempi()
 {
     const QString riempitivo = QDir(cartella_).filePath(QStringLiteral("riempitivo"));

@@ -141,6 +141,8 @@ public:
     bool montato() const { return montato_; }
     const QString &cartella() const { return cartella_; }
     bool solaLettura(bool si);
+    // Grows it to 4 MiB, room again for what did not fit.
+    bool ingrandisci();
     // Fills what is left of it with a file of its own: its path.
     QString riempi();
     // Puts `sorgente`, a writable file from elsewhere, in the place of

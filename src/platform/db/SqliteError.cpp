@@ -128,9 +128,8 @@ EngineFailure engineFailure(sqlite3 *db, int rc, Access access, const QString &f
     case SQLITE_IOERR:
         // A file-size limit (ulimit -f) stops a write of the file or of its journal.
         if (writing && db && sqlite3_system_errno(db) == EFBIG) {
-            QString motivo = disco::motivoErrore(EFBIG); // said as the disk's causes are
-            motivo[0] = motivo[0].toLower();
-            return {err::WriteFailed, motivo, false};
+            // said as the disk's causes are
+            return {err::WriteFailed, disco::minuscolaIniziale(disco::motivoErrore(EFBIG)), false};
         }
         return writing ? EngineFailure{err::WriteFailed,
                                        QStringLiteral("errore di scrittura sul disco"), false}

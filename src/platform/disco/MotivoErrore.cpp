@@ -38,4 +38,11 @@ QString motivoErrore(int errore)
     return qt_error_string(errore);
 }
 
+QString minuscolaIniziale(QString motivo)
+{
+    if (!motivo.isEmpty())
+        motivo[0] = motivo[0].toLower();
+    return motivo;
+}
+
 } // namespace disco

@@ -10,4 +10,7 @@ namespace disco {
 // The reason for the errno `errore`.
 QString motivoErrore(int errore);
 
+// A reason as it goes on after a colon: its first letter in lower case.
+QString minuscolaIniziale(QString motivo);
+
 } // namespace disco

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdlib>
@@ -74,22 +73,26 @@ QString cartellaPropria(const QString &percorso)
     return QFile::decodeName(reale.get());
 }
 
-std::unique_ptr<QTemporaryDir> &temporanea()
+QString &temporanea()
 {
-    static std::unique_ptr<QTemporaryDir> cartella;
+    static QString cartella;
     return cartella;
 }
 
-// A folder of this run only, made private (mode 0700) by the system.
-QString cartellaTemporanea()
+// A folder of this run only, made private (mode 0700) by the system; tried
+// again at each call until it is made.
+QString cartellaTemporanea(int &errore)
 {
-    auto &t = temporanea();
-    if (!t) {
-        t = std::make_unique<QTemporaryDir>(QDir::tempPath()
-                                            + QStringLiteral("/varnex-guida-XXXXXX"));
-        t->setAutoRemove(false); // rimuoviCartellaTemporanea removes it, following no link
+    QString &t = temporanea();
+    if (t.isEmpty()) {
+        QByteArray modello = QFile::encodeName(QDir::tempPath()
+                                               + QStringLiteral("/varnex-guida-XXXXXX"));
+        if (::mkdtemp(modello.data()))
+            t = QFile::decodeName(modello);
+        else
+            errore = errno;
     }
-    return t->isValid() ? t->path() : QString();
+    return t;
 }
 
 void rimuoviVoce(int cartella, const char *nome)
@@ -140,12 +143,37 @@ void rimuoviSe(const QString &cartella, const QString &nome, Condizione via)
 
 } // namespace
 
-QString cartellaCollezioni()
+QString cartellaCollezioni(int *errore, QString *dove)
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString propria = cache.isEmpty() ? QString()
                                             : cartellaPropria(cache + QStringLiteral("/guida"));
-    return propria.isEmpty() ? cartellaTemporanea() : propria;
+    if (!propria.isEmpty())
+        return propria;
+    int e = 0;
+    const QString t = cartellaTemporanea(e);
+    if (errore)
+        *errore = e;
+    if (dove)
+        *dove = QDir::tempPath();
+    return t;
+}
+
+int provaScrittura(const QString &cartella, const QString &prefisso, qint64 byte)
+{
+    QByteArray nome = QFile::encodeName(cartella + QLatin1Char('/') + prefisso
+                                        + QStringLiteral("XXXXXX"));
+    const Descrittore fd(::mkostemp(nome.data(), O_CLOEXEC));
+    if (!fd.valido())
+        return errno;
+    const QByteArray zeri(64 * 1024, '\0');
+    int errore = 0;
+    for (qint64 resto = byte; resto > 0 && errore == 0; resto -= zeri.size())
+        if (!disco::scriviTutto(fd.fd(), zeri.constData(),
+                                std::size_t(qMin(resto, qint64(zeri.size())))))
+            errore = errno;
+    ::unlink(nome.constData());
+    return errore;
 }
 
 void rimuoviSenzaSeguire(const QString &cartella, const QString &nome)
@@ -162,12 +190,12 @@ void soloVoceDelTipo(const QString &cartella, const QString &nome, Voce tipo)
 
 void rimuoviCartellaTemporanea()
 {
-    auto &t = temporanea();
-    if (t && t->isValid()) {
-        const QFileInfo fi(t->path());
+    QString &t = temporanea();
+    if (!t.isEmpty()) {
+        const QFileInfo fi(t);
         rimuoviSenzaSeguire(fi.absolutePath(), fi.fileName());
     }
-    t.reset();
+    t.clear();
 }
 
 } // namespace hh

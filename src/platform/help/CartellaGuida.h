@@ -14,8 +14,15 @@ namespace hh {
 
 // The folder of the collections, looked for at each call: the user's own
 // when it will do, else the private temporary one, made at the first call
-// that needs it and kept for the run; empty when not even that can be made.
-QString cartellaCollezioni();
+// that needs it and kept for the run; empty when not even that can be made,
+// `errore` then the system's reason (errno) and `dove` the folder it was
+// to be made in.
+QString cartellaCollezioni(int *errore = nullptr, QString *dove = nullptr);
+
+// Why a file of `byte` bytes cannot be written in `cartella` now: errno of a
+// trial file of our own, named `prefisso` and six random characters, made
+// and removed at once; 0 when it could be written.
+int provaScrittura(const QString &cartella, const QString &prefisso, qint64 byte);
 
 // Removes the entry `nome` of the folder `cartella`: a file or a link as
 // itself, a folder with all it holds. A link is never followed, neither at

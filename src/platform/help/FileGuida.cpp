@@ -1,8 +1,8 @@
 #include "platform/help/FileGuida.h"
 #include "platform/help/CartellaGuida.h"
+#include "platform/help/Collezione.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
+#include <memory>
 
 namespace hh {
 
@@ -21,47 +22,6 @@ QMap<QString, QPointer<FileGuida>> &aperti()
 {
     static QMap<QString, QPointer<FileGuida>> m;
     return m;
-}
-
-QString impronta(const QByteArray &dati)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(dati, QCryptographicHash::Sha1).toHex().left(12));
-}
-
-// The collection for this version of the help file (its registry, and the
-// hidden folder of its search index); those left by earlier versions of the
-// same file go, whatever they have become: a link goes as itself.
-QString collezionePer(const QFileInfo &fi)
-{
-    const QString cartella = cartellaCollezioni();
-    if (cartella.isEmpty())
-        return {};
-    const QString radice = impronta(fi.canonicalFilePath().toUtf8());
-    const QString versione = impronta(QByteArray::number(fi.size()) + '/'
-                                      + QByteArray::number(fi.lastModified().toMSecsSinceEpoch()));
-    const QString nome = radice + QLatin1Char('-') + versione;
-    const QString registro = nome + QStringLiteral(".qhc"), indice = QLatin1Char('.') + nome;
-    const QStringList vecchie = QDir(cartella).entryList({radice + QStringLiteral("-*.qhc"),
-                                                          QLatin1Char('.') + radice
-                                                              + QStringLiteral("-*")},
-                                                         QDir::AllEntries | QDir::Hidden
-                                                             | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &v : vecchie)
-        if (v != registro && v != indice)
-            rimuoviSenzaSeguire(cartella, v);
-    // What the engine writes or clears for this version: the collection as
-    // a file, the search index as a folder of ours. The engine empties that
-    // folder when it indexes afresh: through a link it would empty a folder
-    // of the user's. (The engine's database opens follow no link.)
-    soloVoceDelTipo(cartella, registro, Voce::File);
-    soloVoceDelTipo(cartella, indice, Voce::Cartella);
-    // Within it, the index's database and its journal are files of ours: the
-    // engine opens them following no link, so a link there would leave the
-    // search finding nothing at every start.
-    for (const QString &db : {QStringLiteral("fts"), QStringLiteral("fts-journal")})
-        soloVoceDelTipo(QDir(cartella).filePath(indice), db, Voce::File);
-    return QDir(cartella).filePath(registro);
 }
 
 } // namespace
@@ -95,17 +55,25 @@ FileGuida *FileGuida::apriGuida(const QString &percorso)
             return *it;
         m.erase(it);
     }
-    auto *g = new FileGuida(chiave, QCoreApplication::instance());
-    if (!g->prepara()) {
-        delete g;
+    std::unique_ptr<FileGuida> g(new FileGuida(chiave, QCoreApplication::instance()));
+    const auto senzaGuida = [&g, &m] {
+        g.reset();
         if (m.isEmpty()) // no collection of this run is left to keep
             rimuoviCartellaTemporanea();
-        return nullptr;
+    };
+    try {
+        if (!g->prepara()) {
+            senzaGuida();
+            return nullptr;
+        }
+    } catch (...) {
+        senzaGuida();
+        throw;
     }
-    m.insert(versione, g);
+    m.insert(versione, g.get());
     static const bool chiusuraRegistrata = (qAddPostRoutine(chiudiTutte), true);
     Q_UNUSED(chiusuraRegistrata);
-    return g;
+    return g.release();
 }
 
 FileGuida::FileGuida(const QString &percorso, QObject *parent)
@@ -118,24 +86,8 @@ bool FileGuida::prepara()
     spazio_ = QHelpEngineCore::namespaceName(percorso_);
     if (spazio_.isEmpty())
         return false;
-    const QString collezione = collezionePer(QFileInfo(percorso_));
-    if (collezione.isEmpty())
-        return false;
-    motore_ = new QHelpEngine(collezione, this);
-    motore_->setReadOnly(false);
-    if (!motore_->setupData())
-        return false;
-    const QStringList registrati = motore_->registeredDocumentations();
-    if (registrati.contains(spazio_)
-        && QFileInfo(motore_->documentationFileName(spazio_)).canonicalFilePath() != percorso_)
-        motore_->unregisterDocumentation(spazio_);
-    if (!motore_->registeredDocumentations().contains(spazio_)
-        && !motore_->registerDocumentation(percorso_))
-        return false;
-
+    motore_ = motoreCollezione(percorso_, spazio_, this);
     const QList<QUrl> file = motore_->files(spazio_, QString());
-    if (file.isEmpty())
-        return false;
     cartella_ = file.front().path().section(QLatin1Char('/'), 1, 1);
 
     connect(motore_->contentModel(), &QHelpContentModel::contentsCreated, this,

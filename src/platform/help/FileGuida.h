@@ -1,6 +1,7 @@
 #pragma once
 // One compiled help file opened through Qt Help: its collection (made in the
-// user's own folder of CartellaGuida.h, one per version of the file), its
+// user's own folder of CartellaGuida.h, one per version of the file,
+// Collezione.h), its
 // topics, contents, index and full-text search, the context numbers and the
 // pop-up texts.
 
@@ -19,7 +20,8 @@ class FileGuida : public QObject
     Q_OBJECT
 public:
     // The help file at that path, opened once per run; nullptr when the file
-    // is missing or is no help file.
+    // is missing or is no help file. Throws ado::Error when its collection
+    // cannot be made (Collezione.h).
     static FileGuida *apriGuida(const QString &percorso);
     // Every help file opened closes, and a private temporary folder of
     // their collections goes; the next apriGuida opens afresh.

@@ -16,6 +16,7 @@ QPointer<FinestraGuida> finestra;
 QPointer<FinestraPopup> popup;
 Chiamata ultima;
 QString fileApplicazione;
+std::function<void(const std::exception &)> segnalaErrore;
 
 // The help window for a help file: the one of the run, made anew only when
 // another help file is asked for or the window is gone.
@@ -58,8 +59,13 @@ public:
         for (QWidget *p = w; p && contesto == 0; p = p->parentWidget())
             contesto = HelpContextID(p);
         const QString file = scomponiPercorso(fileApplicazione).file;
-        if (contesto == 0 || HtmlHelpA(w, file, HH_HELP_CONTEXT, contesto) == 0)
-            HtmlHelpA(w, file, HH_DISPLAY_TOC);
+        try {
+            if (contesto == 0 || HtmlHelpA(w, file, HH_HELP_CONTEXT, contesto) == 0)
+                HtmlHelpA(w, file, HH_DISPLAY_TOC);
+        } catch (const std::exception &e) { // no exception crosses an event
+            if (segnalaErrore)
+                segnalaErrore(e);
+        }
         return true;
     }
 };
@@ -208,9 +214,11 @@ void setHelpContextID(QWidget *controllo, std::int32_t id)
         controllo->setProperty("HelpContextID", id);
 }
 
-void impostaFileHelpApplicazione(const QString &file)
+void impostaFileHelpApplicazione(const QString &file,
+                                 std::function<void(const std::exception &)> segnala)
 {
     fileApplicazione = file;
+    segnalaErrore = std::move(segnala);
     static QPointer<FiltroF1> filtro;
     if (!filtro && qApp) {
         filtro = new FiltroF1(qApp);

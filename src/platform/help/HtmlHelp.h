@@ -9,10 +9,14 @@
 // text file of the pop-ups) and a window name behind ">":
 //   /cartella/VarnexHelp.chm::/VarnexHelpHtmlPopup.Txt.Txt
 //   /cartella/VarnexHelp.chm >Principale
-// A help file that is missing or unreadable shows nothing and returns 0.
+// A help file that is missing or unreadable shows nothing and returns 0; one
+// whose collection cannot be made in the cache (a full disk) is an
+// ado::Error, naming the collection and the reason.
 
 #include <QString>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -107,8 +111,10 @@ void setHelpContextID(QWidget *controllo, std::int32_t id);
 
 // The application's help file, used for help on a control: with it set, F1
 // shows the topic of the focused control's help context number (of the first
-// of its parents that has one), or the contents when none has.
-void impostaFileHelpApplicazione(const QString &file);
+// of its parents that has one), or the contents when none has. A failure of
+// the help there goes to `segnala`, the program's report of a failed command.
+void impostaFileHelpApplicazione(const QString &file,
+                                 std::function<void(const std::exception &)> segnala = {});
 QString fileHelpApplicazione();
 
 // A path taken apart: the help file, the file inside it behind "::/" and the

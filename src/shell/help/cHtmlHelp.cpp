@@ -1,5 +1,6 @@
 #include "shell/help/cHtmlHelp.h"
 
+#include "core/Errori.h"
 #include "core/Globali.h"
 
 #include "platform/db/Variant.h"
@@ -36,6 +37,17 @@ QWidget *formAttiva()
     if (auto *area = attiva->findChild<QMdiArea *>(); area && area->activeSubWindow())
         return area->activeSubWindow();
     return attiva;
+}
+
+// The result of a help call whose errors are ignored: 0 for one that failed.
+template<typename Chiamata>
+std::int32_t senzaErrori(Chiamata chiamata)
+{
+    try {
+        return chiamata();
+    } catch (const std::exception &) {
+        return 0;
+    }
 }
 
 } // namespace
@@ -80,7 +92,8 @@ std::int32_t cHtmlHelp::PopUp(const QString &Text)
     popup.clrBackground = -1;
     popup.rcMargins = {-1, -1, -1, -1};
     popup.pszFont = QStringLiteral("Verdana,8");
-    return hh::HtmlHelpA(hWnd, HelpFile, hh::HH_DISPLAY_TEXT_POPUP, popup);
+    return senzaErrori(
+        [&] { return hh::HtmlHelpA(hWnd, HelpFile, hh::HH_DISPLAY_TEXT_POPUP, popup); });
 }
 
 std::int32_t cHtmlHelp::DisplaySearch()
@@ -117,8 +130,10 @@ std::int32_t cHtmlHelp::HelpContextPop(QWidget *elControl)
         return 0;
     mappa_[0] = {hh::GetDlgCtrlID(controllo), hh::HelpContextID(controllo)};
     mappa_[1] = {0, 0};
-    return hh::HtmlHelpA(controllo, HelpFile, hh::HH_TP_HELP_WM_HELP,
-                         hh::MappaContesti(mappa_.begin(), mappa_.end()));
+    return senzaErrori([&] {
+        return hh::HtmlHelpA(controllo, HelpFile, hh::HH_TP_HELP_WM_HELP,
+                             hh::MappaContesti(mappa_.begin(), mappa_.end()));
+    });
 }
 
 std::int32_t cHtmlHelp::HelpContext(std::int32_t TopicNum, const QString &laVentana)
@@ -126,13 +141,13 @@ std::int32_t cHtmlHelp::HelpContext(std::int32_t TopicNum, const QString &laVent
     QString percorso = PercorsoHelp();
     if (!laVentana.isEmpty())
         percorso += QStringLiteral(" >") + laVentana;
-    return hh::HtmlHelpA(hWnd, percorso, hh::HH_HELP_CONTEXT, TopicNum);
+    return senzaErrori([&] { return hh::HtmlHelpA(hWnd, percorso, hh::HH_HELP_CONTEXT, TopicNum); });
 }
 
 void PreparaGuida(QWidget *finestraPrincipale)
 {
     static std::unique_ptr<cHtmlHelp> guida;
-    hh::impostaFileHelpApplicazione(FileHelp);
+    hh::impostaFileHelpApplicazione(FileHelp, segnalaErrore);
     guida = std::make_unique<cHtmlHelp>();
     guida->hWnd = finestraPrincipale;
     guida->HelpFile = hh::fileHelpApplicazione();

@@ -44,20 +44,6 @@ void voci(QHelpContentModel *m, const QModelIndex &padre, QStringList &titoli, Q
     }
 }
 
-// The file names of the pages a full-text search for `parola` finds.
-QStringList pagineTrovate(hh::FileGuida *g, const char *parola)
-{
-    QHelpSearchEngine *ricerca = g->motore()->searchEngine();
-    QSignalSpy fine(ricerca, &QHelpSearchEngine::searchingFinished);
-    ricerca->search(QString::fromUtf8(parola));
-    if (fine.count() == 0 && !fine.wait(LimiteGuida))
-        return {};
-    QStringList trovate;
-    for (const QHelpSearchResult &r : ricerca->searchResults(0, fine.front().front().toInt()))
-        trovate << r.url().fileName();
-    return trovate;
-}
-
 } // namespace
 
 TEST(HelpFile, IsBuiltWithTheContentsIndexSearchContextsAndPopupsTheProceduresAskFor)
@@ -162,31 +148,6 @@ TEST(F1, OpensTheHelpOfTheApplicationsHelpFile)
 }
 
 namespace {
-
-// The variables the help reads its folders from, put back as they were.
-class Ambiente
-{
-public:
-    Ambiente()
-    {
-        for (const char *v : {"HOME", "XDG_CACHE_HOME", "TMPDIR"})
-            prima_.push_back({v, qEnvironmentVariableIsSet(v), qgetenv(v)});
-    }
-    ~Ambiente()
-    {
-        for (const Valore &v : prima_)
-            v.impostata ? qputenv(v.nome, v.valore) : qunsetenv(v.nome);
-    }
-
-private:
-    struct Valore
-    {
-        const char *nome;
-        bool impostata;
-        QByteArray valore;
-    };
-    std::vector<Valore> prima_;
-};
 
 // The start of the names the help gives the collections of a help file.
 QString radiceDi(const QString &file)
@@ -391,14 +352,9 @@ TEST(CartellaGuida, WhatHoldsANameTheEngineWritesGoesAsItselfNeverFollowed)
     hh::FileGuida::chiudiTutte();
     const Ambiente ambiente;
     QTemporaryDir base;
-    const QString file = base.filePath(QStringLiteral("VarnexHelp.chm"));
-    ASSERT_TRUE(QFile::copy(FileGuidaBuild, file));
-    // The collection's name, as a first opening elsewhere gives it.
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(base.filePath(QStringLiteral("prima"))));
-    const hh::FileGuida *prima = hh::FileGuida::apriGuida(file);
-    ASSERT_NE(prima, nullptr);
-    const QString nome = QFileInfo(prima->motore()->collectionFile()).completeBaseName();
-    hh::FileGuida::chiudiTutte();
+    const auto [file, intera] = copiaGuida(base.path());
+    ASSERT_FALSE(intera.isEmpty());
+    const QString nome = QFileInfo(intera).completeBaseName();
 
     const struct
     {

@@ -3,7 +3,10 @@
 // the contents, index, search, contexts and pop-ups the procedures ask for.
 
 #include "CartellaProva.h"
+#include "Guasti.h"
 #include "GuidaProva.h"
+#include "ProcessoFiglio.h"
+#include "ProgrammaProva.h"
 
 #include "core/FileDati.h"
 #include "core/Globali.h"
@@ -13,14 +16,18 @@
 #include "shell/help/cHtmlHelp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -205,6 +212,65 @@ TEST(MissingHelpFile, AFileThatIsNoHelpFileIsSilentToo)
     EXPECT_EQ(hh::finestraGuida(), nullptr);
 }
 
+namespace {
+
+// A copy of the program on the folder of the first argument, its help's
+// cache folder the second: "?" > "Help", then F1 in the box that has the
+// focus; whether a help window shows after each, then the boxes shown.
+int aiutoDalProgramma(const QStringList &argomenti)
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(argomenti.value(1)));
+    return copiaDelProgramma(argomenti, [](ProgrammaProva &p) {
+        const auto mostrata = [] {
+            return hh::finestraGuida() && hh::finestraGuida()->isVisible()
+                       ? QStringLiteral("guida")
+                       : QStringLiteral("niente");
+        };
+        p.finestra().Sommario->trigger();
+        scriviAlPadre(mostrata());
+        hh::chiudiGuida();
+        QWidget *fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : &p.finestra();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(fuoco, &f1);
+        scriviAlPadre(mostrata());
+        hh::chiudiGuida();
+    });
+}
+const bool aiutoRegistrato = registraPasso("aiutoDalProgramma", aiutoDalProgramma);
+
+} // namespace
+
+// The first "Help" of a program whose cache cannot take the help's
+// collection (a file-size limit): told, nothing left; the next run with
+// room opens the help.
+TEST(Sommario, AHelpThatCannotBeMadeIsToldAndTheNextRunWithRoomOpensIt)
+{
+    CartellaProva cartella;
+    cartella.aggiungiSchede(1);
+    ASSERT_TRUE(QFile::copy(FileGuidaBuild,
+                            scheda::percorsoProgramma(cartella.cartella(), scheda::FileHelpChm)));
+    QTemporaryDir cache;
+    const QString guida = cache.filePath(QStringLiteral("Varnex/guida"));
+
+    Figlio limitata;
+    limitata.avvia(QStringLiteral("aiutoDalProgramma"), {cartella.cartella(), cache.path()}, 10000);
+    ASSERT_TRUE(limitata.attendi());
+    ASSERT_TRUE(limitata.finitoNormalmente()) << limitata.errori.toStdString();
+    const QString detto = QStringLiteral("Errore di run-time '3004':  Impossibile preparare la "
+                                         "guida nel file '%1/[0-9a-f]{12}-[0-9a-f]{12}\\.qhc': il "
+                                         "file supera la dimensione massima consentita\\.")
+                              .arg(QRegularExpression::escape(guida));
+    const QRegularExpression uscita(QStringLiteral("^niente\nniente\n%1\n%1\n$").arg(detto));
+    EXPECT_TRUE(uscita.match(QString::fromUtf8(limitata.uscita)).hasMatch())
+        << limitata.uscita.toStdString();
+    EXPECT_TRUE(QDir(guida).isEmpty()) << "what the build made is gone";
+
+    Figlio libera;
+    libera.avvia(QStringLiteral("aiutoDalProgramma"), {cartella.cartella(), cache.path()});
+    ASSERT_TRUE(libera.attendi());
+    EXPECT_EQ(libera.uscita.toStdString(), "guida\nguida\n") << libera.errori.toStdString();
+}
+
 TEST(DisplayTopic, ShowsTheTopicNamedOrTheFirstPageWithZeroAsData)
 {
     Guida h;
@@ -270,6 +336,7 @@ TEST(DisplaySearch, OpensTheSearchWithAnEmptyQueryAndTheSearchFindsTopics)
     emit f->risultati()->itemActivated(
         f->risultati()->item(pagine.indexOf(QStringLiteral("esportazione.html"))));
     EXPECT_EQ(f->argomentoMostrato().fileName(), QStringLiteral("esportazione.html"));
+
 }
 
 TEST(PopUp, ShowsTheTextNearTheActivePageThroughTheWholeHelpFile)
