@@ -257,7 +257,14 @@ void FinestraGuida::creaRicerca()
     });
     connect(motore, &QHelpSearchEngine::searchingFinished, this, [this, motore](int trovati) {
         risultati_->clear();
-        const QList<QHelpSearchResult> elenco = motore->searchResults(0, trovati);
+        QList<QHelpSearchResult> elenco = motore->searchResults(0, trovati);
+        // The engine indexes every text file of the help file; only its pages are topics
+        // (alias.txt is the table of context names).
+        elenco.removeIf([](const QHelpSearchResult &r) {
+            const QString nome = r.url().fileName();
+            return !nome.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
+                   && !nome.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
+        });
         for (const QHelpSearchResult &r : elenco) {
             auto *voce = new QListWidgetItem(r.title().isEmpty() ? r.url().fileName() : r.title(),
                                              risultati_);

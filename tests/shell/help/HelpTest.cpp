@@ -1,6 +1,7 @@
 // The help wrapper over the help file the build made: the help path, the
-// eight procedures, one reused help window, silence without a help file, and
-// the contents, index, search, contexts and pop-ups the procedures ask for.
+// eight procedures, one reused help window, silence without a help file, a
+// help that cannot be made told, and the contents, index, search (of pages
+// only), contexts and pop-ups the procedures ask for.
 
 #include "CartellaProva.h"
 #include "Guasti.h"
@@ -337,6 +338,18 @@ TEST(DisplaySearch, OpensTheSearchWithAnEmptyQueryAndTheSearchFindsTopics)
         f->risultati()->item(pagine.indexOf(QStringLiteral("esportazione.html"))));
     EXPECT_EQ(f->argomentoMostrato().fileName(), QStringLiteral("esportazione.html"));
 
+    // Words of the help file's table of context names find no topic: only pages are listed.
+    for (const char *parola : {"alias", "txt", "IDH_AVVIO"}) {
+        SCOPED_TRACE(parola);
+        trovati.clear();
+        f->testoRicerca()->setText(QString::fromUtf8(parola));
+        emit f->testoRicerca()->returnPressed();
+        ASSERT_TRUE(trovati.count() > 0 || trovati.wait(LimiteGuida));
+        EXPECT_EQ(trovati.front().front().toInt(), 0);
+        ASSERT_EQ(f->risultati()->count(), 1);
+        EXPECT_EQ(f->risultati()->item(0)->text(), QStringLiteral("Nessun argomento trovato."));
+        EXPECT_FALSE(f->risultati()->item(0)->data(Qt::UserRole).toUrl().isValid());
+    }
 }
 
 TEST(PopUp, ShowsTheTextNearTheActivePageThroughTheWholeHelpFile)
