@@ -18,11 +18,12 @@ namespace {
 
 // A record move: the save question, the move of RsDati (which takes the new
 // key into IdRecord and sets Ricarica), then the page shown replaced by the
-// same page on the new sheet: the reload Ricarica asks for, done. When the sheet moved to cannot be read, the sheet left stays the
-// current one and its page stays shown, nothing read again (every command
-// seeks the row of IdRecord before it uses the cursor): the failed move is
-// reported and has changed nothing but the edits answered No, dropped as
-// the move would have dropped them.
+// same page on the new sheet: the reload Ricarica asks for, done. When the
+// sheet moved to cannot be read, the sheet left stays the current one and
+// its page stays shown, nothing read again (every command seeks the row of
+// IdRecord before it uses the cursor): the failed move is reported and has
+// changed nothing but the edits answered No, dropped as the move would have
+// dropped them.
 void sposta(const std::function<void()> &movimento)
 {
     const int risposta = offriSalvataggio(); // a Yes writes into the sheet being left

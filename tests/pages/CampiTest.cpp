@@ -39,8 +39,8 @@ using prova::alPosto;
 using prova::digita;
 using prova::fuoco;
 using prova::imposta;
-using prova::tab;
 using prova::inScheda;
+using prova::tab;
 
 namespace {
 
@@ -1106,7 +1106,7 @@ TEST_F(Famiglie, ATripleClickSelectsTheWholeTextInEveryBox)
             const QPoint punto = alPosto(box, 1);
             prova::doppioClic(box, punto);
             ASSERT_EQ(fuoco(), box);
-            QTest::mousePress(box, Qt::LeftButton, {}, punto);
+            prova::terzaPressione(box, punto);
             EXPECT_EQ(box->selectedText(), box->displayText());
             // A hand that shakes before the release keeps it all selected.
             QTest::mouseMove(box, punto + QPoint(QApplication::startDragDistance() + 5, 0));
@@ -1117,15 +1117,18 @@ TEST_F(Famiglie, ATripleClickSelectsTheWholeTextInEveryBox)
         }
     }
 
-    // A click long after a double click is a click: the caret goes where it fell.
+    // A click long after a double click is a click: the caret goes where it
+    // fell, though the program handles the two at once, as after a busy
+    // moment. Their times are the events' own: QTest puts a double-click
+    // interval after the release, and the click waits as much again.
     imposta("fatt_ultimo", Variant(25823.0));
     mostraTutto();
     QLineEdit *fatt = w("TXTFattUlt");
     entra(fatt);
     QTest::mouseDClick(fatt, Qt::LeftButton, {}, alPosto(fatt, 1));
     QTest::mouseRelease(fatt, Qt::LeftButton, {}, alPosto(fatt, 1));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(fatt, Qt::LeftButton, {}, alPosto(fatt, 1));
+    QTest::mouseClick(fatt, Qt::LeftButton, {}, alPosto(fatt, 1),
+                      QApplication::doubleClickInterval());
     EXPECT_FALSE(fatt->hasSelectedText());
     EXPECT_EQ(fatt->cursorPosition(), 1);
     EXPECT_EQ(dialoghi.beep, 0);

@@ -130,7 +130,8 @@ TEST_F(CompilazioneColMouse, ATripleClickedFigureIsReplacedWholeByWhatIsTyped)
         ASSERT_NE(fuoco(), box);
         const QPoint punto = alPosto(box, 1);
         doppioClic(box, punto);
-        QTest::mouseClick(box, Qt::LeftButton, {}, punto);
+        terzaPressione(box, punto);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, punto);
     });
 }
 

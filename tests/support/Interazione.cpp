@@ -125,6 +125,12 @@ void doppioClic(QWidget *box, QPoint punto)
     QTest::mouseRelease(box, Qt::LeftButton, {}, punto);
 }
 
+void terzaPressione(QWidget *box, QPoint punto)
+{
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(box, Qt::LeftButton, {}, punto, 50);
+}
+
 QPoint aDestraDellaMaschera(maschera::MaskEdBox *box)
 {
     const QPoint p(box->width() - 3, box->height() / 2);

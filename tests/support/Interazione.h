@@ -68,6 +68,10 @@ QPoint aDestraDellaMaschera(maschera::MaskEdBox *box);
 // A double click at `punto` as a widget gets it: a click, the second press
 // as a double click, its release.
 void doppioClic(QWidget *box, QPoint punto);
+// The third press of a triple click at `punto`, its time 50 ms after the
+// double click's (QTest puts a double-click interval after every release, so
+// that two of its clicks never make a double one).
+void terzaPressione(QWidget *box, QPoint punto);
 
 // Where a page's form puts a control: its name and its place in twips,
 // inside its frame.

@@ -1,7 +1,6 @@
 #include "platform/ui/SelezioneAlClic.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,7 +113,8 @@ private:
         Libero,
         PressioneTrattenuta, // the press that gave the focus, not yet seen by the box
         Trascinamento,       // that press dragged over the text the box showed at it
-        DoppioClicPreso, // the whole text selected by a double or triple click, its button still down
+        DoppioClicPreso,     // the whole text selected by a double or triple click, its
+                             // button still down
     };
 
     // Taken here: the box does not see it, nor does its parent.
@@ -188,7 +188,7 @@ private:
         if (e->button() != Qt::LeftButton)
             return false;
         // A press soon after, where this one fell, is a triple click.
-        doppioQuando_.start();
+        doppioQuando_ = e->timestamp();
         doppioDove_ = e->position();
         if (doppio_ != DoppioClic::Tutto)
             return false;
@@ -198,14 +198,16 @@ private:
         return trattieni(e);
     }
 
+    // Timed by the events' own clock, as the system tells double clicks: a
+    // double click handled late, behind a busy moment, does not make a
+    // press that came long after it a triple click.
     bool terzoClic(const QMouseEvent *e)
     {
-        const bool terzo = doppioQuando_.isValid()
-                           && !doppioQuando_.hasExpired(QApplication::doubleClickInterval())
-                           && (e->position() - doppioDove_).manhattanLength()
-                                  < QApplication::startDragDistance();
-        doppioQuando_.invalidate();
-        return terzo;
+        const auto doppio = std::exchange(doppioQuando_, std::nullopt);
+        return doppio && e->timestamp() >= *doppio
+               && e->timestamp() - *doppio < quint64(QApplication::doubleClickInterval())
+               && (e->position() - doppioDove_).manhattanLength()
+                      < QApplication::startDragDistance();
     }
 
     // The range from the press to `x`, in the text the box showed at the
@@ -285,7 +287,7 @@ private:
     std::unique_ptr<QMouseEvent> pressione_;        // the press held back, for a drag
     std::optional<Mostrato> mostratoAllaPressione_; // when that press gave the focus
     int ancora_ = 0;                                // the place of the press in it
-    QElapsedTimer doppioQuando_;                    // the last double click
+    std::optional<quint64> doppioQuando_;           // the time of the last double click
     QPointF doppioDove_;
 };
 
