@@ -75,11 +75,12 @@ Collezione collezionePer(const QFileInfo &fi)
     c.indice = QLatin1Char('.') + nome;
     const QStringList vecchie = QDir(c.cartella)
                                     .entryList({c.radice + QStringLiteral("-*.qhc"),
+                                                c.radice + QStringLiteral("-*.qhc-journal"),
                                                 QLatin1Char('.') + c.radice + QStringLiteral("-*")},
                                                QDir::AllEntries | QDir::Hidden | QDir::System
                                                    | QDir::NoDotAndDotDot);
     for (const QString &v : vecchie)
-        if (v != c.registro && v != c.indice)
+        if (v != c.registro && v != c.giornale() && v != c.indice)
             rimuoviSenzaSeguire(c.cartella, v);
     // What the engine writes or clears for this version: the collection and
     // its journal as files, the search index as a folder of ours. The engine

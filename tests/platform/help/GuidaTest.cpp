@@ -251,11 +251,18 @@ TEST(CartellaGuida, OldCollectionsInTheUsersFolderGoAndALinkAmongThemGoesAsALink
     const QString file = base.filePath(QStringLiteral("VarnexHelp.chm"));
     ASSERT_TRUE(QFile::copy(FileGuidaBuild, file));
     const QStringList legami = bersaglio.pianta(propria, file);
-    // An earlier version's collection, a real one.
+    // An earlier version's collection, a real one: its search index, the
+    // journal a kill left, a trial file of a build that failed.
     const QString vecchia = propria + QStringLiteral("/.") + radiceDi(file)
                             + QStringLiteral("-111111111111");
     QDir().mkpath(vecchia + QStringLiteral("/fts"));
     prova::scriviByte(vecchia + QStringLiteral("/fts/indice"), "VECCHIO");
+    const QStringList avanzi = {propria + QLatin1Char('/') + radiceDi(file)
+                                    + QStringLiteral("-111111111111.qhc-journal"),
+                                propria + QStringLiteral("/.") + radiceDi(file)
+                                    + QStringLiteral("-prova-Ab12Cd")};
+    for (const QString &a : avanzi)
+        prova::scriviByte(a, "AVANZO");
 
     hh::FileGuida *g = hh::FileGuida::apriGuida(file);
     ASSERT_NE(g, nullptr);
@@ -265,6 +272,8 @@ TEST(CartellaGuida, OldCollectionsInTheUsersFolderGoAndALinkAmongThemGoesAsALink
     for (const QString &l : legami)
         EXPECT_FALSE(QFileInfo(l).isSymLink() || QFileInfo::exists(l)) << l.toStdString();
     EXPECT_FALSE(QFileInfo::exists(vecchia));
+    for (const QString &a : avanzi)
+        EXPECT_FALSE(QFileInfo::exists(a)) << a.toStdString();
     bersaglio.eIntatto();
     hh::FileGuida::chiudiTutte();
 }
