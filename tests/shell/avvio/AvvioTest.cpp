@@ -481,6 +481,22 @@ TEST(Avvio, WhatHoldsTheLockFilesNameIsToldAndTheProgramEndsTouchingNothing)
     }
 }
 
+namespace {
+
+// Whether the step's user reaches the folder of the first argument, and
+// its main file for writing: where the test executable or the temporary
+// folder is closed to others, another user's copy cannot be tried.
+int raggiungeCartella(const QStringList &argomenti)
+{
+    QFile f(percorsoProgramma(argomenti.value(0), FileVarnex));
+    if (f.open(QIODevice::ReadWrite))
+        prova::scriviAlPadre(QStringLiteral("raggiunta"));
+    return 0;
+}
+const bool raggiungeRegistrata = prova::registraPasso("raggiungeCartella", raggiungeCartella);
+
+} // namespace
+
 // Two users share a program folder: its data files and the folder itself
 // are open to both. The first copy runs as the test (root) under a umask of
 // 077; the second as another user, whatever the lock file's mode became.
@@ -495,6 +511,13 @@ TEST(Avvio, AnotherUserOfASharedFolderIsStoppedByTheLockWhateverItsMode)
     ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0777), 0);
     for (const QString &f : {FileVarnex, FileIdentifica, FileEsporta})
         ASSERT_EQ(::chmod(QFile::encodeName(p.cartella.percorso(f)).constData(), 0666), 0);
+    {
+        prova::Figlio prova;
+        prova.comeUtente(altroUtente);
+        prova.avvia(QStringLiteral("raggiungeCartella"), {cartella});
+        if (!prova.attendi() || prova.uscita != "raggiunta\n")
+            GTEST_SKIP() << "another user cannot reach the test executable or its folder here";
+    }
     const mode_t umaskPrima = ::umask(077);
     const bool avviata = p.avvia();
     ::umask(umaskPrima);
