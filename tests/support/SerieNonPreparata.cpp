@@ -12,7 +12,7 @@ class SerieNonPreparata : public ::testing::EmptyTestEventListener
     // test's before the printer writes its verdict.
     void OnTestEnd(const ::testing::TestInfo &prova) override
     {
-        const ::testing::TestSuite *serie = ::testing::UnitTest::GetInstance()->current_test_suite();
+        const auto *serie = ::testing::UnitTest::GetInstance()->current_test_suite();
         if (prova.result()->Skipped() && serie && serie->ad_hoc_test_result().Failed())
             ADD_FAILURE() << "not run: the shared set-up of " << prova.test_suite_name()
                           << " failed (SetUpTestSuite, see above)";

@@ -39,12 +39,11 @@ QWidget *formAttiva()
     return attiva;
 }
 
-// The result of a help call whose errors are ignored: 0 for one that failed.
-template<typename Chiamata>
-std::int32_t senzaErrori(Chiamata chiamata)
+// A help call whose errors are ignored: 0 for one that failed.
+std::int32_t senzaErrori(QWidget *w, const QString &file, unsigned comando, const hh::Dati &dati)
 {
     try {
-        return chiamata();
+        return hh::HtmlHelpA(w, file, comando, dati);
     } catch (const std::exception &) {
         return 0;
     }
@@ -92,8 +91,7 @@ std::int32_t cHtmlHelp::PopUp(const QString &Text)
     popup.clrBackground = -1;
     popup.rcMargins = {-1, -1, -1, -1};
     popup.pszFont = QStringLiteral("Verdana,8");
-    return senzaErrori(
-        [&] { return hh::HtmlHelpA(hWnd, HelpFile, hh::HH_DISPLAY_TEXT_POPUP, popup); });
+    return senzaErrori(hWnd, HelpFile, hh::HH_DISPLAY_TEXT_POPUP, popup);
 }
 
 std::int32_t cHtmlHelp::DisplaySearch()
@@ -130,10 +128,8 @@ std::int32_t cHtmlHelp::HelpContextPop(QWidget *elControl)
         return 0;
     mappa_[0] = {hh::GetDlgCtrlID(controllo), hh::HelpContextID(controllo)};
     mappa_[1] = {0, 0};
-    return senzaErrori([&] {
-        return hh::HtmlHelpA(controllo, HelpFile, hh::HH_TP_HELP_WM_HELP,
-                             hh::MappaContesti(mappa_.begin(), mappa_.end()));
-    });
+    return senzaErrori(controllo, HelpFile, hh::HH_TP_HELP_WM_HELP,
+                       hh::MappaContesti(mappa_.begin(), mappa_.end()));
 }
 
 std::int32_t cHtmlHelp::HelpContext(std::int32_t TopicNum, const QString &laVentana)
@@ -141,7 +137,7 @@ std::int32_t cHtmlHelp::HelpContext(std::int32_t TopicNum, const QString &laVent
     QString percorso = PercorsoHelp();
     if (!laVentana.isEmpty())
         percorso += QStringLiteral(" >") + laVentana;
-    return senzaErrori([&] { return hh::HtmlHelpA(hWnd, percorso, hh::HH_HELP_CONTEXT, TopicNum); });
+    return senzaErrori(hWnd, percorso, hh::HH_HELP_CONTEXT, TopicNum);
 }
 
 void PreparaGuida(QWidget *finestraPrincipale)
